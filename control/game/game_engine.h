@@ -112,8 +112,12 @@ private:
     void advanceHalfmoveClock(std::string_view token);
     // Writes the MoveNumber into entry `ply`'s MoveNumberText.
     void writeMoveNumberText(int ply, int number);
-    // Appends `comment` as a brace comment to the annotated layout's line buffer.
-    void appendComment(std::string &line, std::string_view comment);
+    // Appends a ply's comment to the annotated layout's line buffer: as a brace comment,
+    // or as a line comment when it holds a closing brace.
+    void appendComment(std::string &line, std::string_view annotation);
+    // Appends a piece of the annotated layout, ending the line first when it has passed
+    // 50 characters and may end there.
+    void appendAnnotated(std::string &line, std::string_view piece);
     void flushLine(std::string &line);
     // Puts the dragged piece back on its source cell.
     void restoreSourceCell(int sourceIndex);

@@ -162,9 +162,9 @@ void GameEngine::StripMovesFromList()
         case '*':
             return endWithResult("*");
         case ';': {
-            const std::size_t cr = text.find('\r', pos);
-            const std::size_t end = cr == std::string_view::npos ? text.size() : cr + 1;
-            addComment(PlyRecords[plies].Annotation, text.substr(pos, end - pos));
+            // The comment is the rest of the line, without the semicolon.
+            const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+            addComment(PlyRecords[plies].Annotation, text.substr(pos + 1, end - pos - 1));
             pos = end;
             break;
         }

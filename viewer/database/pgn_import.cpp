@@ -24,9 +24,11 @@ struct Line {
     bool tag() const { return text.startsWith('['); }
     bool numericStart() const { return !text.isEmpty() && isDigit(text.front()); }
     bool movetextStart() const { return text.startsWith('{') || numericStart(); }
+    // A line comment may end in what reads as a result; it ends no game.
     bool result() const
     {
-        return text.endsWith("1/2-1/2") || text.endsWith("0-1") || text.endsWith("1-0") || text.endsWith('*');
+        return !text.startsWith(';')
+            && (text.endsWith("1/2-1/2") || text.endsWith("0-1") || text.endsWith("1-0") || text.endsWith('*'));
     }
     bool loneResult() const { return text == "1/2-1/2" || text == "0-1" || text == "1-0" || text == "*"; }
 };

@@ -109,6 +109,93 @@ TEST_F(MoveListTest, CommentOnTheBlackStartIsPrintedAfterTheDots)
     EXPECT_EQ(engine.MoveList_A(), "12. ... {Black to play} Kd7 *");
 }
 
+// The comment as the annotated list writes it back: line breaks and the blanks around
+// them are one blank.
+std::string oneLine(const std::string &comment)
+{
+    std::string text;
+    for (std::size_t i = 0; i < comment.size(); ++i) {
+        if (comment[i] != '\r' && comment[i] != '\n') {
+            text += comment[i];
+            continue;
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        while (i + 1 < comment.size() && std::string_view(" \r\n").find(comment[i + 1]) != std::string_view::npos)
+            ++i;
+        text += ' ';
+    }
+    return text;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        result.push_back(text.substr(start, end - start));
+    result.push_back(text.substr(start));
+    return result;
+}
+
+// Games saved from the board read back the same, however often: the scanner takes no
+// comment text for a move, no line of the list is blank (which would end the game in a
+// file), starts with "%" (an escape line) or ends in a result before the last line.
+TEST_F(MoveListTest, AnnotatedListReadsBackAsTheSameGame)
+{
+    const std::string abcd = "abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd";
+    const std::string filler = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 ";
+    const std::vector<std::string> rows = {
+        "1. e4 {" + abcd + "} e5 *",
+        "1. e4 {" + abcd + "   } e5 *",
+        "1. e4 ;}",
+        "1. e4 ;see 2} below\r\n1... e5 2. Nf3 *",
+        "1. e4 {a {nested} e5 *",
+        "{ply 0 } here} 1. e4 *",
+        "{$1 opening} 1. e4 *",
+        "1. e4 $1 {good} e5 !? {$14 } 2. Nf3 $2 *",
+        filler + "{wrap  here and there, wrapping  again a little later on} *",
+        filler + "{wrapped before %escape and %again on the next lines of it} *",
+        filler + "{a result 1-0 at the end of a line, or * or 0-1 or 1/2-1/2 x} *",
+        filler + "{spans\r\n\r\ntwo lines\r\n   with blanks} *",
+        filler + "{" + std::string(120, ' ') + "} *",
+        filler + "{" + std::string(20, 'x') + " " + std::string(60, ' ') + "y} *",
+        filler + ";a line comment that ends in 1-0\r\n5. O-O *",
+    };
+    for (const std::string &row : rows) {
+        SCOPED_TRACE(row);
+        scan(row);
+        const int length = engine.GameLength;
+        std::vector<std::string> sans;
+        std::vector<std::string> comments;
+        for (int ply = 0; ply <= length; ++ply) {
+            sans.push_back(engine.PlyRecords[ply].MoveSAN);
+            comments.push_back(oneLine(engine.PlyRecords[ply].Annotation));
+        }
+        const std::string first = engine.MoveList_A();
+        const std::vector<std::string> written = lines(first);
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const std::string &line = written[i];
+            EXPECT_NE(line.find_first_not_of(' '), std::string::npos) << "blank line " << i;
+            EXPECT_NE(line.front(), '%');
+            const std::string trimmed = line.substr(0, line.find_last_not_of(' ') + 1);
+            if (i + 1 < written.size() && trimmed.front() != ';') {
+                for (const char *result : {"1-0", "0-1", "1/2-1/2", "*"})
+                    EXPECT_FALSE(trimmed.ends_with(result)) << "line " << i << " ends in " << result;
+            }
+        }
+        for (int round = 0; round < 2; ++round) {
+            scan(engine.MoveList_A());
+            ASSERT_EQ(engine.GameLength, length);
+            for (int ply = 0; ply <= length; ++ply) {
+                EXPECT_EQ(engine.PlyRecords[ply].MoveSAN, sans[ply]);
+                EXPECT_EQ(oneLine(engine.PlyRecords[ply].Annotation), comments[ply]) << "ply " << ply;
+            }
+            EXPECT_EQ(engine.MoveList_A(), first);
+        }
+    }
+}
+
 TEST_F(MoveListTest, ReadsRebuildAndIgnoreWrittenValues)
 {
     scan(RuyLopez);

@@ -80,7 +80,7 @@ TEST_F(EngineTest, ScannerAttachesCommentsToThePlyBefore)
     EXPECT_EQ(engine.GameLength, 3);
     EXPECT_EQ(engine.PlyRecords[0].Annotation, "Opening");
     EXPECT_EQ(engine.PlyRecords[1].Annotation, "Best by test");
-    EXPECT_EQ(engine.PlyRecords[2].Annotation, "; strong\r");
+    EXPECT_EQ(engine.PlyRecords[2].Annotation, " strong");
     // A second comment on a ply joins the first.
     EXPECT_EQ(engine.PlyRecords[3].Annotation, "first second");
 }
@@ -119,7 +119,11 @@ TEST_F(EngineTest, ScannerKeepsMultiLineAndUnclosedComments)
 {
     scan("1. e4 {spans\r\ntwo lines} e5 ; to the end");
     EXPECT_EQ(engine.PlyRecords[1].Annotation, "spans\r\ntwo lines");
-    EXPECT_EQ(engine.PlyRecords[2].Annotation, "; to the end");
+    EXPECT_EQ(engine.PlyRecords[2].Annotation, " to the end");
+    // A line comment ends at a lone LF as well; the brace inside it is text.
+    scan("1. e4 ;see 2} below\n1... e5 *");
+    EXPECT_EQ(engine.GameLength, 2);
+    EXPECT_EQ(engine.PlyRecords[1].Annotation, "see 2} below");
 
     // An unclosed comment ends the scan; what it read belongs to the ply before it.
     scan("1. e4 e5 {never closed 2. Nf3 Nc6");
