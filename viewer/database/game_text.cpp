@@ -1,5 +1,7 @@
 #include "game_text.h"
 
+#include "pgn_tag.h"
+
 #include <cmath>
 
 namespace game_text {
@@ -74,13 +76,7 @@ SetupPosition checkForForsyth(const QStringList &tagLines)
 
 QString quotedValue(const QString &line)
 {
-    const qsizetype first = line.indexOf(QLatin1Char('"'));
-    if (first < 0)
-        return {};
-    const qsizetype second = line.indexOf(QLatin1Char('"'), first + 1);
-    if (second < 0)
-        return {};
-    return line.mid(first + 1, second - first - 1);
+    return pavisto::pgnTagValue(line).value_or(QString());
 }
 
 PlayerNames playerNames(const QString &listEntry)

@@ -19,7 +19,7 @@ struct SetupPosition {
 // line beginning [FEN "; a line merely containing the word elsewhere does not count.
 SetupPosition checkForForsyth(const QStringList &tagLines);
 
-// The text between the first and the second double quote; "" when there are fewer.
+// The value of a tag line, its escapes read (pgnTagValue); "" when it has none.
 QString quotedValue(const QString &line);
 
 // The player names found in a game-list entry (the tag lines joined by spaces); a name

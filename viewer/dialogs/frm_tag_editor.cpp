@@ -1,6 +1,7 @@
 #include "frm_tag_editor.h"
 #include "edit_host.h"
 #include "tag_lines.h"
+#include "viewer/database/pgn_tag.h"
 
 #include "platform/board_proxy.h"
 #include "platform/prompts.h"
@@ -140,15 +141,31 @@ void FrmTagEditor::selectNoLine()
 
 void FrmTagEditor::cmdApply_Click()
 {
+    applyEdit();
+}
+
+bool FrmTagEditor::applyEdit()
+{
     const int row = selectedRow();
     if (row >= 0) {
         QListWidgetItem *item = m_lstTags->item(row);
-        item->setText(pavisto::withTagValue(item->text(), m_txtSelected->text()));
+        const std::optional<QString> line = pavisto::withTagValue(item->text(), m_txtSelected->text());
+        if (!line) {
+            // The edit stays in the field, so the user can correct it.
+            platform::messageBox(QStringLiteral("A header tag is written as [Name \"value\"]. Type the tag in that "
+                                                "form, for example [Event \"") + m_txtSelected->text()
+                                     + QStringLiteral("\"]."),
+                                 platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
+                                 QStringLiteral("Tag Cannot Be Changed"));
+            return false;
+        }
+        item->setText(*line);
         m_txtSelected->clear();
         m_lblSelected->setText(NothingSelected);
         selectNoLine();
     }
     setEditing(false);
+    return true;
 }
 
 void FrmTagEditor::cmdCancel_Click()
@@ -166,6 +183,13 @@ void FrmTagEditor::cmdAdd_Click()
         platform::prompts().input({QStringLiteral("Enter tag name"), QStringLiteral("New Tag"), {}});
     if (!name || name->isEmpty())
         return;
+    // A name with a blank, a double quote or a bracket would not read back as the tag's name.
+    if (pavisto::pgnTagName(pavisto::newTagLine(*name)) != *name) {
+        platform::messageBox(QStringLiteral("A header tag name cannot hold blanks, double quotes or brackets."),
+                             platform::MessageButtons::Ok, platform::MessageIcon::None,
+                             QStringLiteral("Tag Cannot Be Added"));
+        return;
+    }
     if (pavisto::anyLineContains(lines(), *name)) {
         platform::messageBox(QStringLiteral("There already is a header tag named ") + *name + QLatin1Char('.'),
                              platform::MessageButtons::Ok, platform::MessageIcon::None,
@@ -208,7 +232,8 @@ void FrmTagEditor::cmdOK_Click()
     }
     platform::BoardProxy &board = m_host.mainBoard();
     if (m_lstTags->count() > 0) {
-        cmdApply_Click();
+        if (!applyEdit())
+            return;
         const QStringList tags = lines();
         m_host.setTagLines(tags);
         const pavisto::BoardTagValues values = pavisto::boardTagValues(tags);

@@ -31,6 +31,8 @@ private:
     void buildControls();
     void lstTags_Click(int row);
     void cmdApply_Click();
+    // Apply; false when the edited line cannot be written as a tag (the user is told).
+    bool applyEdit();
     void cmdCancel_Click();
     void cmdAdd_Click();
     void cmdDelete_Click();

@@ -1,5 +1,7 @@
 #include "tag_lines.h"
 
+#include "viewer/database/pgn_tag.h"
+
 namespace pavisto {
 
 QString tagValue(const QString &line)
@@ -7,21 +9,32 @@ QString tagValue(const QString &line)
     const qsizetype open = line.indexOf(QLatin1Char('"'));
     if (open < 0)
         return line;
-    const qsizetype close = line.indexOf(QLatin1Char('"'), open + 1);
-    return close < 0 ? line.mid(open + 1) : line.mid(open + 1, close - open - 1);
+    return pgnTagValue(line).value_or(line.mid(open + 1));
 }
 
-QString withTagValue(const QString &line, const QString &value)
+std::optional<QString> withTagValue(const QString &line, const QString &value)
 {
     const qsizetype open = line.indexOf(QLatin1Char('"'));
-    if (open < 0)
-        return value;
-    return line.left(open + 1) + value + QStringLiteral("\"]");
+    if (open >= 0)
+        return line.left(open + 1) + escapedTagValue(value) + QStringLiteral("\"]");
+    if (const std::optional<QString> name = pgnTagName(value)) {
+        if (const std::optional<QString> quoted = pgnTagValue(value))
+            return pgnTagLine(*name, *quoted);
+        const QString typed = value.trimmed();
+        const qsizetype valueStart = typed.indexOf(*name) + name->size();
+        qsizetype valueEnd = typed.lastIndexOf(QLatin1Char(']'));
+        if (valueEnd < valueStart)
+            valueEnd = typed.size();
+        return pgnTagLine(*name, typed.mid(valueStart, valueEnd - valueStart).trimmed());
+    }
+    if (const std::optional<QString> name = pgnTagName(line))
+        return pgnTagLine(*name, value);
+    return std::nullopt;
 }
 
 QString newTagLine(const QString &name)
 {
-    return QLatin1Char('[') + name + QStringLiteral(" \"\"]");
+    return pgnTagLine(name, QString());
 }
 
 bool anyLineContains(const QStringList &lines, const QString &text)

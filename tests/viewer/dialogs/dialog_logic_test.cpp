@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace pavisto;
 
 TEST(TagLines, ValueAndReplacedValue)
@@ -16,20 +18,62 @@ TEST(TagLines, ValueAndReplacedValue)
     struct Row {
         const char *line;
         const char *value;
-        const char *replaced; // with the value "London"
+        const char *replaced; // with the value "London"; nullptr when refused
     };
     const Row rows[] = {
         {"[Site \"?\"]", "?", "[Site \"London\"]"},
-        {"[Event \"A\" \"B\"] tail", "A", "[Event \"London\"]"},
-        {"no quotes at all", "no quotes at all", "London"},
+        {"[Event \"A\" \"B\"] tail", "A\" \"B", "[Event \"London\"]"},
         {"[Annotator \"unclosed", "unclosed", "[Annotator \"London\"]"},
         {"\"\"", "", "\"London\"]"},
-        {"", "", "London"},
+        // Escapes are read; quotes another program left unescaped stay in the value.
+        {"[Event \"A \\\"q\\\" B\"]", "A \"q\" B", "[Event \"London\"]"},
+        {"[Event \"A \"quote\" B\"]", "A \"quote\" B", "[Event \"London\"]"},
+        {"[Site \"C:\\\\dir\\\\\"]", "C:\\dir\\", "[Site \"London\"]"},
+        {"[Site \"C:\\dir\"]", "C:\\dir", "[Site \"London\"]"},
+        // A line without quotes shows whole and gets the typed value as a proper tag.
+        {"[Site London]", "[Site London]", "[Site \"London\"]"},
+        {"no quotes at all", "no quotes at all", nullptr},
+        {"", "", nullptr},
     };
     for (const Row &row : rows) {
         EXPECT_EQ(tagValue(QString::fromUtf8(row.line)), QString::fromUtf8(row.value)) << row.line;
-        EXPECT_EQ(withTagValue(QString::fromUtf8(row.line), QStringLiteral("London")), QString::fromUtf8(row.replaced))
-            << row.line;
+        const std::optional<QString> replaced = withTagValue(QString::fromUtf8(row.line), QStringLiteral("London"));
+        if (row.replaced)
+            EXPECT_EQ(replaced, QString::fromUtf8(row.replaced)) << row.line;
+        else
+            EXPECT_FALSE(replaced) << row.line;
+    }
+}
+
+TEST(TagLines, TypedValuesAreWrittenAsTags)
+{
+    struct Row {
+        const char *line;
+        const char *typed;
+        const char *written; // nullptr when refused
+    };
+    const Row rows[] = {
+        {"[Event \"?\"]", "A \"q\" \\ B", "[Event \"A \\\"q\\\" \\\\ B\"]"},
+        {"[Site London]", "[Site Paris]", "[Site \"Paris\"]"},
+        {"[Site London]", " [Round \"3\"] ", "[Round \"3\"]"},
+        {"[Site London]", "He said \"hi\"", "[Site \"He said \\\"hi\\\"\"]"},
+        {"[Site London]", "[Site", "[Site \"[Site\"]"},
+        {"junk", "[Date 2024.01.02]", "[Date \"2024.01.02\"]"},
+        {"junk", "more junk", nullptr},
+    };
+    for (const Row &row : rows) {
+        const std::optional<QString> written = withTagValue(QString::fromUtf8(row.line), QString::fromUtf8(row.typed));
+        if (!row.written) {
+            EXPECT_FALSE(written) << row.typed;
+            continue;
+        }
+        ASSERT_TRUE(written) << row.typed;
+        EXPECT_EQ(*written, QString::fromUtf8(row.written)) << row.typed;
+    }
+    // Whatever is typed into a quoted line reads back as typed.
+    for (const char *typed : {"A \"q\" B", "\\", "\\\"", "ends in \\", "\"", "x]\"]"}) {
+        const QString value = QString::fromUtf8(typed);
+        EXPECT_EQ(tagValue(*withTagValue(QStringLiteral("[Event \"?\"]"), value)), value) << typed;
     }
     EXPECT_EQ(newTagLine(QStringLiteral("Annotator")), QStringLiteral("[Annotator \"\"]"));
     EXPECT_TRUE(anyLineContains({QStringLiteral("[WhiteElo \"2700\"]")}, QStringLiteral("Elo")));

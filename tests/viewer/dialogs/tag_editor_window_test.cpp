@@ -102,6 +102,13 @@ TEST_F(TagEditorTest, AddRefusesANameContainedInAnyLine)
     press(editor, "cmdAdd");
     EXPECT_EQ(lastPrompt(), QStringLiteral("Tag Cannot Be Added|There already is a header tag named Elo."));
     EXPECT_EQ(m_prompts.records().last().buttons, platform::MessageButtons::Ok);
+    // A name that would not read back as the tag's name.
+    for (const char *name : {"My Tag", "Bad\"Name", "Br]acket"}) {
+        m_prompts.queueText(QString::fromUtf8(name));
+        press(editor, "cmdAdd");
+        EXPECT_EQ(lastPrompt(), QStringLiteral("Tag Cannot Be Added|A header tag name cannot hold blanks, double "
+                                               "quotes or brackets."));
+    }
     m_prompts.queueText(std::nullopt);
     press(editor, "cmdAdd");
     m_prompts.queueText(QString());
@@ -151,6 +158,36 @@ TEST_F(TagEditorTest, OkHandsTheLinesResultAndNamesToTheMainWindow)
     EXPECT_TRUE(m_window->board().GameChanged());
     EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuFileSave"))->isEnabled());
     EXPECT_TRUE(m_window->toolbarButton(QStringLiteral("Save"))->isEnabled());
+}
+
+TEST_F(TagEditorTest, ALineWithoutQuotesBecomesAProperTagOrIsRefused)
+{
+    START_WINDOW_OR_SKIP();
+    QWidget *editor = openEditor();
+    lines(editor)->item(1)->setText(QStringLiteral("[Site London]"));
+    lines(editor)->item(2)->setText(QStringLiteral("no tag here"));
+    lines(editor)->setCurrentRow(1);
+    EXPECT_EQ(field(editor), QStringLiteral("[Site London]"));
+    type(editor, "txtSelected", QStringLiteral("Paris \"Left Bank\""));
+    press(editor, "cmdApply");
+    EXPECT_EQ(editorLines(editor).at(1), QStringLiteral("[Site \"Paris \\\"Left Bank\\\"\"]"));
+    EXPECT_EQ(pavisto::tagValue(editorLines(editor).at(1)), QStringLiteral("Paris \"Left Bank\""));
+
+    // A line with no tag name to keep is refused, and OK keeps the editor open on it.
+    lines(editor)->setCurrentRow(2);
+    type(editor, "txtSelected", QStringLiteral("still no tag"));
+    m_prompts.queueAnswer(MessageAnswer::Ok);
+    press(editor, "cmdOK");
+    ASSERT_FALSE(m_prompts.records().isEmpty());
+    EXPECT_EQ(m_prompts.records().last().title, QStringLiteral("Tag Cannot Be Changed"));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editorLines(editor).at(2), QStringLiteral("no tag here"));
+    EXPECT_EQ(field(editor), QStringLiteral("still no tag"));
+    type(editor, "txtSelected", QStringLiteral("[Round 3]"));
+    press(editor, "cmdOK");
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(tagList().at(1), QStringLiteral("[Site \"Paris \\\"Left Bank\\\"\"]"));
+    EXPECT_EQ(tagList().at(2), QStringLiteral("[Round \"3\"]"));
 }
 
 TEST_F(TagEditorTest, OkWithNoLinesKeepsTheTagsButMarksTheGameChanged)
