@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace pavisto {
 
 FileContents readAllBytes(QIODevice &device)
@@ -56,6 +59,37 @@ bool writeAll(QIODevice &out, QByteArrayView bytes)
     return true;
 }
 
+namespace {
+
+std::optional<struct stat> statOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return info;
+}
+
+// Gives the new file the owner, group and permission bits of the file it replaces.
+// Only the superuser may hand a file to another owner; anyone may give it a group of
+// their own. The mode comes last, as a change of owner clears the set-id bits.
+void keepOwnerAndMode(int handle, const struct stat &old)
+{
+    if (::fchown(handle, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(handle, uid_t(-1), old.st_gid);
+    (void)::fchmod(handle, old.st_mode & 07777);
+}
+
+} // namespace
+
+FileStamp fileStamp(const QString &path)
+{
+    const std::optional<struct stat> info = statOf(path);
+    if (!info)
+        return {};
+    return {true, quint64(info->st_dev), quint64(info->st_ino), qint64(info->st_size),
+            qint64(info->st_mtim.tv_sec) * 1000000000 + info->st_mtim.tv_nsec};
+}
+
 std::optional<QString> writeFileAtomically(const QString &path, const std::function<void(QIODevice &)> &write)
 {
     QSaveFile file(path);
@@ -63,6 +97,8 @@ std::optional<QString> writeFileAtomically(const QString &path, const std::funct
     // where QSaveFile would not notice it and rename the short file anyway.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    if (const std::optional<struct stat> old = statOf(path); old && S_ISREG(old->st_mode))
+        keepOwnerAndMode(file.handle(), *old);
     write(file);
     if (file.error() != QFileDevice::NoError) {
         // Whatever was written stays in the temporary file, which cancelling removes.
