@@ -86,6 +86,19 @@ qsizetype byteOrderMarkLength(QByteArrayView bytes)
     return bytes.startsWith(Utf8ByteOrderMark) ? Utf8ByteOrderMark.size() : 0;
 }
 
+bool looksLikeText(QByteArrayView bytes)
+{
+    qsizetype controls = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0)
+            return false;
+        if (byte < 32 && byte != '\t' && byte != '\n' && byte != '\f' && byte != '\r' && byte != 0x1A)
+            ++controls;
+    }
+    return controls * 100 <= bytes.size();
+}
+
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
     const qsizetype bom = byteOrderMarkLength(bytes);

@@ -6,8 +6,10 @@
 #include "platform/prompts.h"
 #include "platform/units.h"
 #include "viewer/database/file_io.h"
+#include "viewer/database/text_encoding.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -77,8 +79,9 @@ FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 void FrmHelp::loadHelpFile()
 {
     const QString path = QDir(platform::desktop().programFolder()).filePath(help_text::FileName);
-    const pavisto::FileContents contents = pavisto::readFileBytes(path);
-    if (contents.error) {
+    const bool tooLarge = QFileInfo(path).size() > help_text::MaxFileSize;
+    const pavisto::FileContents contents = tooLarge ? pavisto::FileContents{} : pavisto::readFileBytes(path);
+    if (tooLarge || contents.error || !pavisto::looksLikeText(contents.bytes)) {
         platform::messageBox(QStringLiteral("There was an error trying to open the help file."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Help Error"));

@@ -12,6 +12,10 @@ namespace help_text {
 // The help file's name, in the program's folder.
 inline const QString FileName = QStringLiteral("pvshelp.txt");
 
+// A help text is never larger; a bigger file, or one that is not text, is refused
+// before it can hold the window up.
+inline constexpr qint64 MaxFileSize = 1 << 20;
+
 // The topics of the help viewer, in list order.
 const QStringList &topics();
 

@@ -57,6 +57,30 @@ TEST_F(HelpWindow, WithoutAHelpFileItSaysSoAndStaysEmpty)
     EXPECT_EQ(help->findChild<QListWidget *>(QStringLiteral("List1"))->count(), 0);
 }
 
+// A help file too large for a help text, or one that is not text, is refused at once.
+TEST_F(HelpWindow, ALargeOrBinaryHelpFileIsRefused)
+{
+    START_WINDOW_OR_SKIP();
+    QByteArray large(2 << 20, 'x');
+    QByteArray binary = "Introduction:\r\n";
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 37 % 256);
+    QByteArray controls(1000, 'a');
+    for (int i = 0; i < 20; ++i)
+        controls[i * 50] = '\x01';
+    for (const QByteArray &bytes : {large, binary, controls}) {
+        writeHelpFile(bytes);
+        m_prompts.clearRecords();
+        FrmHelp *help = openHelp();
+        ASSERT_TRUE(help);
+        ASSERT_EQ(m_prompts.records().size(), 1);
+        EXPECT_EQ(m_prompts.records().first().title, QStringLiteral("Help Error"));
+        EXPECT_TRUE(text1(help)->toPlainText().isEmpty());
+        help->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(HelpWindow, ChoosingATopicSelectsItsHeadingAndScrollsToIt)
 {
     START_WINDOW_OR_SKIP();
