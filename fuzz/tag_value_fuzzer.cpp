@@ -4,6 +4,7 @@
 #include "control/rules/rules_engine.h"
 #include "viewer/database/pgn_import.h"
 #include "viewer/database/game_text.h"
+#include "viewer/database/pgn_tag.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +15,9 @@ namespace {
 
 void checkValue(const QString &line)
 {
+    // A value read from any line is written back as a tag that reads as the same value.
     const QString value = game_text::quotedValue(line);
-    if (value.contains(QLatin1Char('"')) || (!value.isEmpty() && !line.contains(value)))
+    if (value.size() > line.size() || pgnTagValue(pgnTagLine(QStringLiteral("Event"), value)) != value)
         std::abort();
 }
 

@@ -63,6 +63,8 @@ std::variant<Options, QString> parseCommandLine(const QStringList &arguments)
         return withFiles(Mode::Bench, rest, 1, first);
     if (first == QLatin1String("--save-all"))
         return withFiles(Mode::SaveAll, rest, 2, first);
+    if (first == QLatin1String("--save-rounds"))
+        return withFiles(Mode::SaveRounds, rest, 1, first);
     if (first == QLatin1String("--play"))
         return playOptions(rest);
     if (isOption(first))
@@ -82,9 +84,14 @@ QString usageText()
         "                                      on the board: move, accepted | refused,\n"
         "                                      move text, FEN, result\n"
         "  pgnreplay --save-all OUT FILE       import FILE and write it to OUT as Save All does\n"
+        "  pgnreplay --save-rounds FILE        two rounds of Load Game, a comment added,\n"
+        "                                      Save Game, Save All and Open for every game;\n"
+        "                                      prints the games whose plies, positions,\n"
+        "                                      comments, tags or result changed\n"
         "  pgnreplay --bench FILE              import and replay speed, best of 3 runs\n"
         "  pgnreplay --help                    this text\n"
         "\n"
         "Fields are separated by tabs. Exit status: 0 done, 1 a game did not replay\n"
-        "(FILE mode) or nothing was written (--save-all), 2 bad arguments or input.\n");
+        "(FILE mode), nothing was written (--save-all) or a game changed\n"
+        "(--save-rounds), 2 bad arguments or input.\n");
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-enum class Mode { Help, Check, Plies, Play, SaveAll, Bench };
+enum class Mode { Help, Check, Plies, Play, SaveAll, SaveRounds, Bench };
 
 struct Options {
     Mode mode = Mode::Help;

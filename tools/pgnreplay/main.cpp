@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
         return runPlay(options);
     case Mode::SaveAll:
         return runSaveAll(options);
+    case Mode::SaveRounds:
+        return runSaveRounds(options);
     case Mode::Bench:
         return runBench(options);
     }

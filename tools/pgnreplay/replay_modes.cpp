@@ -9,6 +9,8 @@
 #include "viewer/database/pgn_export.h"
 #include "viewer/database/pgn_import.h"
 
+#include "tools/save_rounds/save_rounds.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -172,4 +174,19 @@ int runSaveAll(const Options &options)
         return ExitBadInput;
     }
     return ExitDone;
+}
+
+int runSaveRounds(const Options &options)
+{
+    constexpr int Rounds = 2;
+    pavisto::GameDatabase games;
+    if (!importOrReport(options, games))
+        return ExitBadInput;
+    const int count = games.count();
+    const std::vector<int> changed = save_rounds::changedGames(std::move(games), Rounds, save_rounds::addAnnotation);
+    Output out;
+    for (const int game : changed)
+        out << "changed\t" << game << '\n';
+    out << "games " << count << "  rounds " << Rounds << "  changed " << int(changed.size()) << '\n';
+    return changed.empty() ? ExitDone : ExitGamesFailed;
 }

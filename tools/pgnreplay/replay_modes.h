@@ -24,3 +24,4 @@ int runCheck(const Options &options);
 int runPlies(const Options &options);
 int runPlay(const Options &options);
 int runSaveAll(const Options &options);
+int runSaveRounds(const Options &options);

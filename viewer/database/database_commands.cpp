@@ -65,8 +65,8 @@ void DatabaseCommands::AskSaveGame()
                              MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
     if (answer == MessageAnswer::Cancel)
         m_state.CancelPending = true;
-    else if (answer == MessageAnswer::Yes)
-        saveGame();
+    else if (answer == MessageAnswer::Yes && !saveGame())
+        m_state.CancelPending = true;
 }
 
 void DatabaseCommands::AskSaveFile()
@@ -100,7 +100,12 @@ void DatabaseCommands::loadFile(const QString &path)
 {
     m_host.showProgress(path);
     std::optional<platform::BusyPointer> busy(std::in_place);
+    // Taken before the read, so a change made while the file is read is noticed too.
+    m_state.PGNFileStamp = fileStamp(path);
     FileContents contents = readFileBytes(path);
+    // A binary file would open as thousands of garbage games.
+    if (!contents.error && !looksLikePgn(contents.bytes))
+        contents = {{}, QStringLiteral("%1 is not a PGN file: it holds no tag and no move.").arg(path)};
     const ImportResult result = importPgn(m_state.Games, std::move(contents.bytes),
                                           [this](int count, int percent) { m_host.updateProgress(count, percent); });
     m_host.closeProgress();
@@ -125,8 +130,15 @@ void DatabaseCommands::loadFile(const QString &path)
     m_state.FileChanged = false;
 }
 
-void DatabaseCommands::saveGame()
+bool DatabaseCommands::saveGame()
 {
+    if (m_state.CurrentGameCut) {
+        platform::messageBox(QStringLiteral("This game has more moves than the board could load, so saving it would "
+                                            "cut it short. The game was not saved; the game in the file is "
+                                            "unchanged."),
+                             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Game Not Saved"));
+        return false;
+    }
     GameDatabase &games = m_state.Games;
     const bool isNew = !games.contains(m_state.CurrentGame);
     const QString tags = savedGameTags(m_host.tagLines());
@@ -145,6 +157,7 @@ void DatabaseCommands::saveGame()
     m_state.FileChanged = true;
     m_host.setGameChanged(false);
     m_host.UpdateCommandState();
+    return true;
 }
 
 void DatabaseCommands::saveGameAs()
@@ -157,7 +170,7 @@ void DatabaseCommands::saveGameAs()
     const TextEncoding encoding = m_state.Games.isAllocated() ? m_state.Games.encoding() : TextEncoding::Utf8;
     if (const std::optional<QString> error = saveText(text, encoding, *path)) {
         busy.reset();
-        reportWriteFailure(*error);
+        reportWriteFailure(*path, *error);
     }
 }
 
@@ -176,13 +189,17 @@ bool DatabaseCommands::saveAll()
         if (!path)
             return false;
         m_state.PGNFileName = *path;
+        m_state.PGNFileStamp = {};
+    } else if (!mayWriteOverFile(m_state.PGNFileName)) {
+        return false;
     }
     std::optional<platform::BusyPointer> busy(std::in_place);
     if (const std::optional<QString> error = saveDatabase(m_state.Games, m_state.PGNFileName)) {
         busy.reset();
-        reportWriteFailure(*error);
+        reportWriteFailure(m_state.PGNFileName, *error);
         return false;
     }
+    m_state.PGNFileStamp = fileStamp(m_state.PGNFileName);
     m_state.FileChanged = false;
     m_host.setCaption(CaptionPrefix + m_state.PGNFileName);
     m_host.UpdateCommandState();
@@ -245,11 +262,27 @@ bool DatabaseCommands::askToKeepUnsavedWork()
     return !m_state.CancelPending;
 }
 
-void DatabaseCommands::reportWriteFailure(const QString &description)
+void DatabaseCommands::reportWriteFailure(const QString &path, const QString &description)
 {
-    // The message is the system's own, so the user learns the file was not saved
-    // and why; FileChanged stays as it was.
-    platform::messageBox(description, MessageButtons::Ok, MessageIcon::None, QString());
+    // The system's own reason, with the file and what became of it; FileChanged stays
+    // as it was.
+    const QString outcome = fileStamp(path).exists ? QStringLiteral("The file on disk is unchanged.")
+                                                   : QStringLiteral("No file was written.");
+    platform::messageBox(QStringLiteral("Could not save %1:\r\n%2\r\n\r\n%3").arg(path, description, outcome),
+                         MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("File Not Saved"));
+}
+
+bool DatabaseCommands::mayWriteOverFile(const QString &path)
+{
+    if (!m_state.PGNFileStamp.exists || fileStamp(path) == m_state.PGNFileStamp)
+        return true;
+    const MessageAnswer answer = platform::messageBox(
+        QStringLiteral("%1 has been changed by another program since it was opened here.\r\n\r\nWrite the games "
+                       "shown here over it? Choose No to keep the file as it is; Save All As can save the games to "
+                       "another file.")
+            .arg(path),
+        MessageButtons::YesNo, MessageIcon::Exclamation, QStringLiteral("File Changed On Disk"));
+    return answer == MessageAnswer::Yes;
 }
 
 } // namespace pavisto

@@ -27,7 +27,8 @@ public:
     void open();
     // Reads a file into the database, as Open does once the file is chosen.
     void loadFile(const QString &path);
-    void saveGame();
+    // False when the game was not saved (the user is told why).
+    bool saveGame();
     void saveGameAs();
     // Save All and Save All As return whether the file was written.
     bool saveAll();
@@ -41,7 +42,10 @@ public:
 private:
     // The unsaved-game and then the unsaved-file prompt; false when either was cancelled.
     bool askToKeepUnsavedWork();
-    void reportWriteFailure(const QString &description);
+    void reportWriteFailure(const QString &path, const QString &description);
+    // True when Save All may write the file: it is as it was when opened or last
+    // saved, or the user chose to write over the change another program made.
+    bool mayWriteOverFile(const QString &path);
 
     ViewerState &m_state;
     GameListModel &m_list;

@@ -3,6 +3,7 @@
 #include "line_reader.h"
 #include "movetext_comments.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace pavisto {
@@ -52,6 +53,22 @@ private:
 };
 
 } // namespace
+
+bool looksLikePgn(QByteArrayView bytes)
+{
+    constexpr qsizetype Sample = 1 << 16;
+    if (bytes.isEmpty())
+        return true;
+    if (!looksLikeText(bytes.first(qMin(bytes.size(), Sample))))
+        return false;
+    LineReader lines(bytes);
+    while (!lines.atEnd()) {
+        const QByteArrayView line = trimBlanks(lines.next());
+        if (line.size() > 1 && line.front() == '[' && std::isalpha(static_cast<unsigned char>(line[1])))
+            return true;
+    }
+    return bytes.contains("1.");
+}
 
 int percentRead(qsizetype position, qsizetype length)
 {

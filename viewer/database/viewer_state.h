@@ -1,5 +1,6 @@
 #pragma once
 
+#include "file_io.h"
 #include "game_database.h"
 
 #include <QString>
@@ -12,7 +13,9 @@ namespace pavisto {
 struct ViewerState {
     GameDatabase Games;
     qint16 CurrentGame = -1;     // game on the main board, -1 for a new game
+    bool CurrentGameCut = false; // the board took only part of that game's moves
     QString PGNFileName;         // file last opened or written by Save All
+    FileStamp PGNFileStamp;      // that file as it was then
     bool FileChanged = false;    // the database differs from the file
     bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
     QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"

@@ -5,6 +5,7 @@
 #include "hosted_board.h"
 #include "viewer/database/game_text.h"
 #include "viewer/database/database_commands.h"
+#include "viewer/database/movetext_plies.h"
 #include "viewer/dialogs/frm_tag_editor.h"
 
 #include "platform/busy_pointer.h"
@@ -80,6 +81,10 @@ void FrmMain::LoadGame()
         board().LoadSetup(m_setupFEN, moves);
     else
         board().LoadGame(moves);
+    // A game that filled the board may hold more moves than it could take; saved, it
+    // would lose them.
+    m_state.CurrentGameCut =
+        board().GameLength() >= pavisto::BoardPlies && pavisto::movetextPlies(moves) > board().GameLength();
     SetPlayerNames();
     ShowBoardStatus();
     ShowMoveList();
@@ -138,6 +143,7 @@ void FrmMain::SetupNewGame()
         QStringLiteral("[Result \"*\"]"),
     });
     m_state.CurrentGame = -1;
+    m_state.CurrentGameCut = false;
 }
 
 void FrmMain::mnuPlayerNextGame_Click()

@@ -338,7 +338,87 @@ TEST_F(Commands, WriteFailureKeepsTheOldFileAndReportsIt)
     EXPECT_EQ(test::readBytes(path), ThreeGames);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"games.pgn"}); // no temporary left
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages().front(), "File too large");
+    expectPrompt(0, "Could not save " + path + ":\r\nFile too large\r\n\r\nThe file on disk is unchanged.",
+                 "File Not Saved", MessageIcon::Exclamation, MessageButtons::Ok);
+
+    // A file that could not be created is named too.
+    script.clearRecords();
+    const QString missing = dir.filePath("no-such-folder/games.pgn");
+    script.queueText(missing);
+    EXPECT_FALSE(commands.saveAllAs());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith("Could not save " + missing + ":\r\n"));
+    EXPECT_TRUE(messages().front().endsWith("\r\n\r\nNo file was written."));
+}
+
+// A file with no tag and no move in it is refused at once instead of opening as games.
+TEST_F(Commands, AFileThatIsNoPgnIsNotOpened)
+{
+    QByteArray binary;
+    for (int i = 0; i < 1 << 16; ++i)
+        binary += char(i * 37 % 251);
+    for (const QByteArray &bytes : {binary, QByteArray("just some words\nand more words\n")}) {
+        const QString path = fixture(bytes, "data.bin");
+        script.clearRecords();
+        commands.loadFile(path);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages().front(), path + " is not a PGN file: it holds no tag and no move.");
+        EXPECT_EQ(state.Games.count(), 0);
+        EXPECT_EQ(list.rowCount(), 0);
+    }
+    // Empty files, tags alone and movetext alone are PGN.
+    for (const char *text : {"", "[Event \"a\"]\n", "1. e4 e5 *\n", "\xEF\xBB\xBF [Site \"b\"]"})
+        EXPECT_TRUE(looksLikePgn(QByteArray(text))) << text;
+}
+
+// Another program wrote the file after Open: Save All asks before writing over it, and
+// No keeps both the file and the games.
+TEST_F(Commands, SaveAllAsksBeforeWritingOverAFileChangedOnDisk)
+{
+    const QString path = openFixture();
+    const QByteArray theirs = "[Event \"theirs\"]\n\n1. d4 *\n";
+    ASSERT_TRUE(test::writeBytes(path, theirs));
+    state.FileChanged = true;
+    script.queueAnswer(MessageAnswer::No);
+    EXPECT_FALSE(commands.saveAll());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(script.records().front().title, "File Changed On Disk");
+    EXPECT_TRUE(messages().front().startsWith(path + " has been changed by another program"));
+    EXPECT_EQ(script.records().front().buttons, MessageButtons::YesNo);
+    EXPECT_EQ(test::readBytes(path), theirs);
+    EXPECT_TRUE(state.FileChanged);
+    EXPECT_EQ(state.Games.count(), 3);
+
+    // Answered Yes, the games are written; from then on the file is ours again.
+    script.queueAnswer(MessageAnswer::Yes);
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_EQ(test::readBytes(path), ThreeGames);
+    script.clearRecords();
+    state.FileChanged = true;
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+// A game longer than the board holds is never saved cut, neither by Save Game nor by
+// the Yes of the unsaved-game prompt, which then cancels the command that asked.
+TEST_F(Commands, SaveGameRefusesAGameTheBoardDidNotLoadWhole)
+{
+    const QString path = openFixture();
+    state.CurrentGame = 2;
+    state.CurrentGameCut = true;
+    host.changed = true;
+    host.moveListA = "1. e4 *";
+    EXPECT_FALSE(commands.saveGame());
+    expectPrompt(0, "This game has more moves than the board could load, so saving it would cut it short. The game "
+                    "was not saved; the game in the file is unchanged.",
+                 "Game Not Saved", MessageIcon::Exclamation, MessageButtons::Ok);
+    EXPECT_EQ(state.Games.moves(2), "1. d4 *");
+    EXPECT_FALSE(state.FileChanged);
+    script.queueAnswer(MessageAnswer::Yes);
+    commands.AskSaveGame();
+    EXPECT_TRUE(state.CancelPending);
+    EXPECT_EQ(state.Games.moves(2), "1. d4 *");
+    EXPECT_EQ(test::readBytes(path), ThreeGames);
 }
 
 TEST_F(Commands, TargetThatCannotBeCreatedIsReported)
