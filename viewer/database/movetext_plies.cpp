@@ -1,5 +1,7 @@
 #include "movetext_plies.h"
 
+#include <QString>
+
 namespace pavisto {
 namespace {
 
