@@ -2,6 +2,7 @@
 
 #include "viewer/database/file_io.h"
 #include "viewer/database/line_reader.h"
+#include "viewer/database/movetext_plies.h"
 
 #include <gtest/gtest.h>
 
@@ -285,3 +286,16 @@ TEST(Encoding, MarkInsideTheFileIsKeptAsText)
 }
 
 } // namespace
+
+TEST(MovetextPlies, CountsTheMovesTheBoardWouldTake)
+{
+    const std::pair<const char *, int> rows[] = {
+        {"", 0},
+        {"1. e4 e5 2. Nf3 *", 3},
+        {"1.e4 {c 2. d4} (1. d4 d5 (1... Nf6)) e5 $1 !? 2. 0-0-0 Nf6!? 1-0 3. d4", 4},
+        {"12... e5 ; 13. x y\r\n13. Nf3", 2},
+        {"1. e4 e5 {unclosed 2. Nf3", 2},
+    };
+    for (const auto &[text, plies] : rows)
+        EXPECT_EQ(pavisto::movetextPlies(QString::fromLatin1(text)), plies) << text;
+}
