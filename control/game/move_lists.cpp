@@ -1,3 +1,4 @@
+#include "comment_text.h"
 #include "game_engine.h"
 
 namespace tolvar {
@@ -40,27 +41,6 @@ bool isLineBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-// The comment with each line break, and the blanks around it, made one blank: the
-// annotated list breaks lines itself, and a line of blanks inside a comment would end
-// the game in a PGN file.
-std::string commentOnOneLine(std::string_view comment)
-{
-    std::string text;
-    text.reserve(comment.size());
-    for (std::size_t i = 0; i < comment.size(); ++i) {
-        if (!isLineBreak(comment[i])) {
-            text += comment[i];
-            continue;
-        }
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        while (i + 1 < comment.size() && (comment[i + 1] == ' ' || isLineBreak(comment[i + 1])))
-            ++i;
-        text += ' ';
-    }
-    return text;
-}
-
 bool endsWithResult(std::string_view text)
 {
     while (!text.empty() && text.back() == ' ')
@@ -80,6 +60,26 @@ bool mayBreakBefore(std::string_view line, std::string_view next)
 }
 
 } // namespace
+
+// The annotated list breaks lines itself, and a line of blanks inside a comment would
+// end the game in a PGN file.
+std::string commentOnOneLine(std::string_view comment)
+{
+    std::string text;
+    text.reserve(comment.size());
+    for (std::size_t i = 0; i < comment.size(); ++i) {
+        if (!isLineBreak(comment[i])) {
+            text += comment[i];
+            continue;
+        }
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        while (i + 1 < comment.size() && (comment[i + 1] == ' ' || isLineBreak(comment[i + 1])))
+            ++i;
+        text += ' ';
+    }
+    return text;
+}
 
 int GameEngine::lastPly() const
 {
@@ -185,9 +185,14 @@ void GameEngine::appendComment(std::string &line, std::string_view annotation)
             line = "{} ";
         if (!line.empty())
             flushLine(line);
+        // Readers drop the blanks that end a line: those of the comment follow it in a
+        // brace comment of one blank fewer, which the scanner joins with one blank.
+        const std::size_t textEnd = rest.find_last_not_of(' ') + 1;
         AnnotationText += ';';
-        AnnotationText += rest;
+        AnnotationText += rest.substr(0, textEnd);
         AnnotationText += LineBreak;
+        if (textEnd < rest.size())
+            line = '{' + std::string(rest.size() - textEnd - 1, ' ') + "} ";
         return;
     }
     // Split at every single space, so runs of spaces survive as empty words.

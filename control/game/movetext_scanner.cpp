@@ -22,8 +22,6 @@ std::size_t wordEnd(std::string_view text, std::size_t pos, bool angleBrackets =
 // A second comment on the same ply joins the first instead of replacing it.
 void addComment(std::string &annotation, std::string_view comment)
 {
-    if (comment.empty())
-        return;
     if (!annotation.empty())
         annotation += ' ';
     annotation += comment;
@@ -146,9 +144,13 @@ ScanEnd scanMovetext(std::string_view text, MovetextSink &sink)
             sink.result("*");
             return ScanEnd::Result;
         case ';': {
-            // The comment is the rest of the line, without the semicolon.
+            // The comment is the rest of the line, without the semicolon and without the
+            // blanks that end the line.
             const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
-            sink.comment(text.substr(pos + 1, end - pos - 1));
+            std::string_view comment = text.substr(pos + 1, end - pos - 1);
+            while (!comment.empty() && comment.back() == ' ')
+                comment.remove_suffix(1);
+            sink.comment(comment);
             pos = end;
             break;
         }

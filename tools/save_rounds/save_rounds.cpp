@@ -1,5 +1,6 @@
 #include "save_rounds.h"
 
+#include "control/game/comment_text.h"
 #include "viewer/database/game_text.h"
 #include "viewer/database/pgn_export.h"
 #include "viewer/database/pgn_import.h"
@@ -7,23 +8,6 @@
 #include <QBuffer>
 
 namespace save_rounds {
-
-std::string oneLineComment(std::string_view comment)
-{
-    std::string text;
-    for (std::size_t i = 0; i < comment.size(); ++i) {
-        if (comment[i] != '\r' && comment[i] != '\n') {
-            text += comment[i];
-            continue;
-        }
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        while (i + 1 < comment.size() && (comment[i + 1] == ' ' || comment[i + 1] == '\r' || comment[i + 1] == '\n'))
-            ++i;
-        text += ' ';
-    }
-    return text;
-}
 
 QStringList loadGame(tolvar::GameEngine &engine, const pavisto::GameDatabase &games, int game)
 {
@@ -46,7 +30,7 @@ GameView viewOf(const tolvar::GameEngine &engine, const QStringList &tags)
         const tolvar::PlyRecord &record = engine.PlyRecords[ply];
         view.sans.push_back(record.MoveSAN);
         view.fens.push_back(record.Fen);
-        view.comments.push_back(oneLineComment(record.Annotation));
+        view.comments.push_back(tolvar::commentOnOneLine(record.Annotation));
     }
     view.tags = tags;
     view.result = engine.GameResult.empty() ? "*" : engine.GameResult;

@@ -26,9 +26,6 @@ struct GameView {
     friend bool operator==(const GameView &, const GameView &) = default;
 };
 
-// A comment with each line break, and the blanks around it, made one blank.
-std::string oneLineComment(std::string_view comment);
-
 // Loads game `game` onto the engine as Load Game does and returns its tag lines.
 QStringList loadGame(tolvar::GameEngine &engine, const pavisto::GameDatabase &games, int game);
 

@@ -278,7 +278,9 @@ void DatabaseCommands::reportWriteFailure(const QString &path, const QString &de
 
 bool DatabaseCommands::mayWriteOverFile(const QString &path)
 {
-    if (!m_state.PGNFileStamp.exists || fileStamp(path) == m_state.PGNFileStamp)
+    // A file that is gone holds nothing to lose.
+    const FileStamp now = fileStamp(path);
+    if (!m_state.PGNFileStamp.exists || !now.exists || now == m_state.PGNFileStamp)
         return true;
     const MessageAnswer answer = platform::messageBox(
         QStringLiteral("%1 has been changed by another program since it was opened here.\r\n\r\nWrite the games "

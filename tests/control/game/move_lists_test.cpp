@@ -1,5 +1,7 @@
 #include "engine_fixture.h"
 
+#include "control/game/comment_text.h"
+
 namespace tolvar::testing {
 namespace {
 
@@ -109,25 +111,6 @@ TEST_F(MoveListTest, CommentOnTheBlackStartIsPrintedAfterTheDots)
     EXPECT_EQ(engine.MoveList_A(), "12. ... {Black to play} Kd7 *");
 }
 
-// The comment as the annotated list writes it back: line breaks and the blanks around
-// them are one blank.
-std::string oneLine(const std::string &comment)
-{
-    std::string text;
-    for (std::size_t i = 0; i < comment.size(); ++i) {
-        if (comment[i] != '\r' && comment[i] != '\n') {
-            text += comment[i];
-            continue;
-        }
-        while (!text.empty() && text.back() == ' ')
-            text.pop_back();
-        while (i + 1 < comment.size() && std::string_view(" \r\n").find(comment[i + 1]) != std::string_view::npos)
-            ++i;
-        text += ' ';
-    }
-    return text;
-}
-
 std::vector<std::string> lines(const std::string &text)
 {
     std::vector<std::string> result;
@@ -170,7 +153,7 @@ TEST_F(MoveListTest, AnnotatedListReadsBackAsTheSameGame)
         std::vector<std::string> comments;
         for (int ply = 0; ply <= length; ++ply) {
             sans.push_back(engine.PlyRecords[ply].MoveSAN);
-            comments.push_back(oneLine(engine.PlyRecords[ply].Annotation));
+            comments.push_back(commentOnOneLine(engine.PlyRecords[ply].Annotation));
         }
         const std::string first = engine.MoveList_A();
         const std::vector<std::string> written = lines(first);
@@ -189,7 +172,7 @@ TEST_F(MoveListTest, AnnotatedListReadsBackAsTheSameGame)
             ASSERT_EQ(engine.GameLength, length);
             for (int ply = 0; ply <= length; ++ply) {
                 EXPECT_EQ(engine.PlyRecords[ply].MoveSAN, sans[ply]);
-                EXPECT_EQ(oneLine(engine.PlyRecords[ply].Annotation), comments[ply]) << "ply " << ply;
+                EXPECT_EQ(commentOnOneLine(engine.PlyRecords[ply].Annotation), comments[ply]) << "ply " << ply;
             }
             EXPECT_EQ(engine.MoveList_A(), first);
         }

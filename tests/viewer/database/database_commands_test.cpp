@@ -376,6 +376,7 @@ TEST_F(Commands, AFileThatIsNoPgnIsNotOpened)
 TEST_F(Commands, SaveAllAsksBeforeWritingOverAFileChangedOnDisk)
 {
     const QString path = openFixture();
+    state.PGNFileName = path;
     const QByteArray theirs = "[Event \"theirs\"]\n\n1. d4 *\n";
     ASSERT_TRUE(test::writeBytes(path, theirs));
     state.FileChanged = true;
@@ -406,18 +407,19 @@ TEST_F(Commands, SaveGameRefusesAGameTheBoardDidNotLoadWhole)
     const QString path = openFixture();
     state.CurrentGame = 2;
     state.CurrentGameCut = true;
+    const QString before = state.Games.moves(2);
     host.changed = true;
     host.moveListA = "1. e4 *";
     EXPECT_FALSE(commands.saveGame());
     expectPrompt(0, "This game has more moves than the board could load, so saving it would cut it short. The game "
                     "was not saved; the game in the file is unchanged.",
                  "Game Not Saved", MessageIcon::Exclamation, MessageButtons::Ok);
-    EXPECT_EQ(state.Games.moves(2), "1. d4 *");
+    EXPECT_EQ(state.Games.moves(2), before);
     EXPECT_FALSE(state.FileChanged);
     script.queueAnswer(MessageAnswer::Yes);
     commands.AskSaveGame();
     EXPECT_TRUE(state.CancelPending);
-    EXPECT_EQ(state.Games.moves(2), "1. d4 *");
+    EXPECT_EQ(state.Games.moves(2), before);
     EXPECT_EQ(test::readBytes(path), ThreeGames);
 }
 
