@@ -13,7 +13,9 @@ QStringList loadGame(tolvar::GameEngine &engine, const pavisto::GameDatabase &ga
 {
     const QStringList tags = game_text::nonEmptyLines(games.tags(game));
     const game_text::SetupPosition setup = game_text::checkForForsyth(tags);
-    const std::string moves = games.moves(game).toStdString();
+    // The board ignores an empty movetext; the window hands it a lone result instead.
+    const QString movetext = games.moves(game);
+    const std::string moves = movetext.trimmed().isEmpty() ? std::string("*") : movetext.toStdString();
     engine.GameReset();
     if (setup.isSetupGame)
         engine.LoadSetup(setup.fen.toStdString(), moves);
