@@ -44,7 +44,7 @@ protected:
     {
         const QString path = dir.filePath("old.pgn");
         hostile::writeBytes(path, TwoGames);
-        commands.loadFile(path);
+        commands.openFile(path);
         ASSERT_EQ(state.Games.count(), 2);
         script.clearRecords();
         host.caption.clear();

@@ -104,10 +104,10 @@ void DatabaseCommands::open()
     const std::optional<QString> path = chooseFile(false);
     if (!path)
         return;
-    loadFile(*path);
+    openFile(*path);
 }
 
-void DatabaseCommands::loadFile(const QString &path)
+void DatabaseCommands::openFile(const QString &path)
 {
     std::optional<platform::BusyPointer> busy(std::in_place);
     FileContents contents = readFileBytes(path);

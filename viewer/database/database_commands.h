@@ -27,9 +27,9 @@ public:
     void AskSaveFile();
 
     void open();
-    // Reads a file into the database, as Open does once the file is chosen. When
+    // Opens a file as Open does once the user has chosen it, without asking. When
     // nothing could be read, the games and the file open before stay.
-    void loadFile(const QString &path);
+    void openFile(const QString &path);
     // Fills the database from what was read of a file: all of it, or the part read
     // before `contents.error`.
     void loadContents(const QString &path, FileContents contents);

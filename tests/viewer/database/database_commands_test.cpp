@@ -41,7 +41,7 @@ protected:
     QString openFixture(const QByteArray &bytes = ThreeGames)
     {
         const QString path = fixture(bytes);
-        commands.loadFile(path);
+        commands.openFile(path);
         script.clearRecords();
         host.newGames = 0;
         return path;
@@ -219,7 +219,7 @@ TEST_F(Commands, LimitOfTheDatabaseIsAnnouncedAndTheFileNeverWrittenOver)
     for (int i = 0; i <= MaxGames; ++i)
         file += "[Event \"x\"]\n\n1. e4 *\n\n";
     const QString path = fixture(file);
-    commands.loadFile(path);
+    commands.openFile(path);
     ASSERT_EQ(messages().size(), 1);
     expectPrompt(0, "Maximum Limit Of Database Reached", "Ludrin Basics Limit = 32,000 Games", MessageIcon::None,
                  MessageButtons::Ok);
