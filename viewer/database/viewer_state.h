@@ -17,6 +17,7 @@ struct ViewerState {
     QString PGNFileName;         // file last opened or written by Save All
     FileStamp PGNFileStamp;      // that file as it was then
     bool FileChanged = false;    // the database differs from the file
+    QString PartlyReadFile;      // file of which Games holds only a part: never written over
     bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
     QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"
     QString AutoPlayMode = QStringLiteral("PNP"); // "PS", "PR", "PNP" or "PPP"
