@@ -104,3 +104,8 @@ void FrmMain::mnuToolsSetup_Click()
 {
     openWindow(m_frmSetup, editHost(), this);
 }
+
+bool FrmMain::startGameFromPosition(const QString &fen)
+{
+    return ::startGameFromPosition(editHost(), fen);
+}
