@@ -1,5 +1,5 @@
 // Arbitrary bytes as a PGN file: the import, every game's texts and list entry, and
-// Save All's output, which must import back into the same file.
+// Save All's output, which must be the file's own bytes.
 #include "viewer/database/pgn_export.h"
 #include "viewer/database/pgn_import.h"
 
@@ -18,7 +18,7 @@ QByteArray written(const GameDatabase &games)
     QByteArray bytes;
     QBuffer out(&bytes);
     out.open(QIODevice::WriteOnly);
-    writeDatabase(games, games.encoding(), out);
+    writeDatabase(games, out);
     return bytes;
 }
 
@@ -49,20 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (record.Tags != games.tags(game) || record.Moves != games.moves(game))
             std::abort();
         (void)games.listText(game);
-        (void)games.hasTagSection(game);
     }
     (void)games.record(0);
     (void)games.record(games.count() + 1);
 
-    // A file written by Save All is already in the database's own form: importing and
-    // writing it again changes nothing.
-    const QByteArray once = written(games);
-    GameDatabase reread;
-    importPgn(reread, once);
-    const QByteArray twice = written(reread);
-    if (!result.limitReached && twice != once) {
+    // Save All of a database nobody changed writes the file's own bytes back.
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (!result.limitReached && written(games) != input) {
         dump("imported", games);
-        dump("read back", reread);
         std::abort();
     }
     return 0;

@@ -42,6 +42,23 @@ void setPrompts(Prompts *prompts)
     installed = prompts;
 }
 
+MessageAnswer escapeAnswer(MessageButtons buttons)
+{
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return MessageAnswer::Ok;
+    case MessageButtons::YesNo:
+        return MessageAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel:
+        return MessageAnswer::Cancel;
+    case MessageButtons::AbortRetryIgnore:
+        return MessageAnswer::Abort;
+    }
+    return MessageAnswer::Cancel;
+}
+
 MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
                          const QString &title)
 {

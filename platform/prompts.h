@@ -58,6 +58,12 @@ Prompts &prompts();
 // The caller keeps ownership and must outlive its use.
 void setPrompts(Prompts *prompts);
 
+// The answer of a box closed without pressing a button, by Escape or by its title bar's
+// close box: Cancel wherever the set has it, No on a Yes/No box, Abort on
+// Abort/Retry/Ignore, and OK on a box that has nothing else. It never answers No where
+// Cancel is offered, as No goes on and may throw work away.
+MessageAnswer escapeAnswer(MessageButtons buttons);
+
 // Shorthand for a message box.
 MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
                          const QString &title);

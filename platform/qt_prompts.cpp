@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <utility>
 
@@ -47,20 +48,23 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
     QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, m_parent);
     const QList<ButtonPair> pairs = buttonsOf(request.buttons);
-    for (const auto &[button, answer] : pairs)
-        box.addButton(button);
+    QPushButton *escape = nullptr;
+    const MessageAnswer escapeWith = escapeAnswer(request.buttons);
+    for (const auto &[button, answer] : pairs) {
+        QPushButton *added = box.addButton(button);
+        if (answer == escapeWith)
+            escape = added;
+    }
     box.setDefaultButton(pairs.front().first);
-    // Closing the box with Escape or the title bar counts as its cancelling button.
-    const auto cancelling = std::find_if(pairs.begin(), pairs.end(), [](const ButtonPair &pair) {
-        return pair.second == MessageAnswer::Cancel || pair.second == MessageAnswer::No;
-    });
-    box.setEscapeButton(cancelling != pairs.end() ? cancelling->first : pairs.front().first);
-    const auto pressed = QMessageBox::StandardButton(box.exec());
+    // Escape and the title bar's close box both press this button.
+    box.setEscapeButton(escape);
+    box.exec();
+    const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const auto &[button, answer] : pairs) {
         if (button == pressed)
             return answer;
     }
-    return pairs.front().second;
+    return escapeWith;
 }
 
 std::optional<QString> QtPrompts::input(const InputRequest &request)

@@ -88,8 +88,8 @@ TEST_F(BigInput, FileOfNulBytes)
     EXPECT_EQ(games.moves(1), QString());
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    writeDatabase(games, games.encoding(), out);
-    EXPECT_EQ(out.data(), nuls + "\r\n\r\n");
+    writeDatabase(games, out);
+    EXPECT_EQ(out.data(), nuls);
 
     tolvar::GameEngine board;
     board.LoadGame(std::string(nuls.constData(), nuls.size()));

@@ -9,6 +9,7 @@
 
 #include <QCursor>
 #include <QPrinter>
+#include <QTest>
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -178,6 +179,44 @@ TEST(QtPromptsDialogs, MessageBoxShowsTheRequestAndMapsThePressedButton)
     EXPECT_EQ(text, "Save changes to the game?");
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(buttonCount, 3);
+}
+
+// Escape and the title bar's close box never answer No where Cancel is offered: No
+// goes on and throws the unsaved work away.
+TEST(QtPromptsDialogs, EscapeAndTheCloseBoxAnswerTheCancellingButton)
+{
+    struct Case {
+        MessageButtons buttons;
+        MessageAnswer closed;
+    };
+    const Case cases[] = {
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel}, {MessageButtons::YesNo, MessageAnswer::No},
+        {MessageButtons::OkCancel, MessageAnswer::Cancel},    {MessageButtons::Ok, MessageAnswer::Ok},
+        {MessageButtons::RetryCancel, MessageAnswer::Cancel}, {MessageButtons::AbortRetryIgnore, MessageAnswer::Abort},
+    };
+    enum class Way { Escape, CloseBox };
+    QtPrompts prompts;
+    for (const Case &each : cases) {
+        EXPECT_EQ(escapeAnswer(each.buttons), each.closed) << int(each.buttons);
+        for (const Way way : {Way::Escape, Way::CloseBox}) {
+            bool answered = false;
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                if (way == Way::Escape) {
+                    // The key reaches the button that has the focus and goes on to the box.
+                    QWidget *focus = box->focusWidget();
+                    QTest::keyClick(focus ? focus : box, Qt::Key_Escape);
+                } else {
+                    box->close();
+                }
+                answered = true;
+            });
+            const MessageAnswer answer = prompts.message({"Save changes?", "Pavisto", MessageIcon::Question, each.buttons});
+            EXPECT_TRUE(answered);
+            EXPECT_EQ(answer, each.closed) << "buttons " << int(each.buttons) << (way == Way::Escape ? " Escape" : " close box");
+        }
+    }
 }
 
 TEST(QtPromptsDialogs, CancelledInputIsNoAnswer)

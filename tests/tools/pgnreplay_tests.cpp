@@ -1,8 +1,5 @@
-#include "viewer/database/file_io.h"
-#include "viewer/database/pgn_export.h"
-#include "viewer/database/pgn_import.h"
-
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -185,28 +182,24 @@ TEST(PgnReplayPlay, DropsOfCoordinateMoves)
     }
 }
 
-TEST(PgnReplaySaveAll, WritesWhatSaveAllWrites)
+// Every real file, the large ones included, is written back byte for byte.
+TEST(PgnReplaySaveAll, WritesEveryRealFileBackByteForByte)
 {
     QTemporaryDir dir;
-    const QString files[] = {
-        dataDir + QStringLiteral("/pychess-learn/mate_in_2.pgn"),      // Latin-1
-        dataDir + QStringLiteral("/python-chess/utf8-bom.pgn"),        // byte-order mark
-        dataDir + QStringLiteral("/pgn-read/all_4ncl_1996_2010_08.pgn"), // CR LF, comments
-    };
-    for (const QString &file : files) {
-        pavisto::GameDatabase games;
-        pavisto::importPgn(games, pavisto::readFileBytes(file).bytes);
-        const QString expectedPath = dir.filePath(QStringLiteral("expected.pgn"));
-        ASSERT_FALSE(pavisto::saveDatabase(games, expectedPath));
-
+    QDirIterator it(dataDir, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString file = it.next();
         // A longer file there before is replaced, not overwritten in part.
         const QString out = writeFile(dir, QStringLiteral("out.pgn"), QByteArray(200000, 'x'));
         const ToolRun run = runTool({QStringLiteral("--save-all"), out, file});
-        EXPECT_EQ(run.exitCode, 0) << file.toStdString();
+        EXPECT_EQ(run.exitCode, 0) << file.toStdString() << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
-        EXPECT_EQ(readFile(out), readFile(expectedPath)) << file.toStdString();
+        EXPECT_TRUE(readFile(out) == readFile(file)) << file.toStdString();
+        ++files;
     }
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2); // no temporary file left
+    EXPECT_GE(files, 59);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
 }
 
 TEST(PgnReplaySaveAll, AFailedOrEmptySaveWritesNothing)

@@ -1,9 +1,15 @@
 #include "game_database.h"
 
 #include "line_reader.h"
+#include "movetext_comments.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace pavisto {
 namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
 
 bool sameBytes(TextEncoding a, TextEncoding b)
 {
@@ -16,10 +22,14 @@ bool sameBytes(TextEncoding a, TextEncoding b)
 void appendNormalized(QByteArray &out, QByteArrayView span, bool moves)
 {
     LineReader reader(span, false);
+    MovetextComments comments;
     while (!reader.atEnd()) {
         const QByteArrayView line = trimBlanks(reader.next());
-        if (moves && line.startsWith('%'))
-            continue;
+        if (moves) {
+            if (!comments.inComment() && line.startsWith('%'))
+                continue;
+            comments.follow(line);
+        }
         out.append(line);
         out.append(moves ? " \r\n" : "\r\n");
     }
@@ -33,14 +43,28 @@ QByteArray normalizedLines(QByteArrayView span, bool moves)
     return out;
 }
 
+// The first line end of the bytes, CR LF when there is none.
+QByteArrayView firstLineEnd(QByteArrayView bytes)
+{
+    const char *begin = bytes.data();
+    const char *end = begin + bytes.size();
+    const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', bytes.size()));
+    const auto *cr = static_cast<const char *>(std::memchr(begin, '\r', (lf ? lf : end) - begin));
+    if (cr)
+        return cr + 1 == lf ? QByteArrayView("\r\n") : QByteArrayView("\r");
+    return lf ? QByteArrayView("\n") : QByteArrayView("\r\n");
+}
+
 } // namespace
 
 void GameDatabase::clear(TextEncoding encoding)
 {
     m_allocated = true;
     m_encoding = encoding;
-    m_sourceEncoding = encoding;
     m_source.clear();
+    m_preludeEnd = 0;
+    m_tail = {};
+    m_lineEnd = firstLineEnd({});
     m_entries.clear();
     m_owned.clear();
 }
@@ -49,18 +73,34 @@ void GameDatabase::adoptSource(QByteArray bytes, TextEncoding encoding)
 {
     clear(encoding);
     m_source = std::move(bytes);
+    m_lineEnd = firstLineEnd(m_source);
 }
 
 void GameDatabase::appendImported(Span tags, Span moves)
 {
-    m_entries.push_back({tags, moves, -1, false});
+    if (m_entries.empty())
+        m_preludeEnd = tags.begin;
+    else
+        m_entries.back().end = tags.begin;
+    const Span text{tags.begin, qMax(tags.end, moves.end)};
+    const bool utf8 = m_encoding == TextEncoding::Windows1252 && isValidUtf8(spanBytes(text));
+    m_entries.push_back({tags, moves, text.end, -1, false, utf8});
+}
+
+void GameDatabase::endImport(qsizetype gamesEnd, qsizetype tailEnd)
+{
+    if (m_entries.empty())
+        m_preludeEnd = gamesEnd;
+    else
+        m_entries.back().end = gamesEnd;
+    m_tail = {gamesEnd, tailEnd};
 }
 
 int GameDatabase::appendGame(const QString &tags, const QString &moves)
 {
     if (!m_allocated)
         clear();
-    m_entries.push_back({{}, {}, qint32(m_owned.size()), false});
+    m_entries.push_back({{}, {}, 0, qint32(m_owned.size()), false, false});
     m_owned.append({tags, moves});
     return count();
 }
@@ -82,20 +122,9 @@ QByteArrayView GameDatabase::spanBytes(Span span) const
     return QByteArrayView(m_source.constData() + span.begin, span.end - span.begin);
 }
 
-bool GameDatabase::hasTagSection(int game) const
+TextEncoding GameDatabase::encodingOf(const Entry &e) const
 {
-    const Entry *e = entry(game);
-    if (!e)
-        return false;
-    char first = 0;
-    if (e->owned >= 0) {
-        const QString &tags = m_owned[e->owned].tags;
-        first = tags.isEmpty() ? 0 : tags.front().toLatin1();
-    } else {
-        const QByteArrayView text = trimBlanks(spanBytes(e->tags));
-        first = text.isEmpty() ? 0 : text.front();
-    }
-    return !(first >= '0' && first <= '9');
+    return e.utf8 ? TextEncoding::Utf8 : m_encoding;
 }
 
 const GameDatabase::Entry *GameDatabase::entry(int game) const
@@ -115,7 +144,7 @@ QString GameDatabase::tags(int game) const
         return {};
     if (e->owned >= 0)
         return m_owned[e->owned].tags;
-    return decodeText(normalizedLines(spanBytes(e->tags), false), m_sourceEncoding);
+    return decodeText(normalizedLines(spanBytes(e->tags), false), encodingOf(*e));
 }
 
 QString GameDatabase::moves(int game) const
@@ -125,7 +154,7 @@ QString GameDatabase::moves(int game) const
         return {};
     if (e->owned >= 0)
         return m_owned[e->owned].moves;
-    return decodeText(normalizedLines(spanBytes(e->moves), true), m_sourceEncoding);
+    return decodeText(normalizedLines(spanBytes(e->moves), true), encodingOf(*e));
 }
 
 bool GameDatabase::isDeleted(int game) const
@@ -147,7 +176,7 @@ QString GameDatabase::listText(int game) const
         return {};
     QString text;
     if (e->owned >= 0) {
-        const QStringList lines = m_owned[e->owned].tags.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList lines = m_owned[e->owned].tags.split(CrLf, Qt::SkipEmptyParts);
         for (const QString &line : lines)
             text += line + QLatin1Char(' ');
     } else {
@@ -160,7 +189,7 @@ QString GameDatabase::listText(int game) const
                 bytes.append(' ');
             }
         }
-        text = decodeText(bytes, m_sourceEncoding);
+        text = decodeText(bytes, encodingOf(*e));
     }
     return text.isEmpty() ? QStringLiteral("??? No Tags Found ???") : text;
 }
@@ -179,12 +208,12 @@ bool GameDatabase::appendBytes(int game, QByteArray &out, TextEncoding target, b
         return true;
     }
     const QByteArrayView span = spanBytes(moves ? e->moves : e->tags);
-    if (sameBytes(m_sourceEncoding, target)) {
+    if (sameBytes(encodingOf(*e), target)) {
         appendNormalized(out, span, moves);
         return true;
     }
     const std::optional<QByteArray> converted =
-        encodeText(decodeText(normalizedLines(span, moves), m_sourceEncoding), target);
+        encodeText(decodeText(normalizedLines(span, moves), encodingOf(*e)), target);
     if (!converted)
         return false;
     out.append(*converted);
@@ -201,20 +230,51 @@ bool GameDatabase::appendMoveBytes(int game, QByteArray &out, TextEncoding targe
     return appendBytes(game, out, target, true);
 }
 
-bool GameDatabase::canWrite(TextEncoding target) const
+QByteArrayView GameDatabase::prelude() const
 {
-    // Imported bytes only need checking when they would change encoding.
-    const bool checkImported = !sameBytes(m_sourceEncoding, target);
-    QByteArray scratch;
-    for (int game = 1; game <= count(); ++game) {
-        const Entry &e = m_entries[game - 1];
-        if (e.deleted || (e.owned < 0 && !checkImported))
-            continue;
-        scratch.clear();
-        if (!appendTagBytes(game, scratch, target) || !appendMoveBytes(game, scratch, target))
-            return false;
-    }
-    return true;
+    return spanBytes({0, m_preludeEnd});
+}
+
+QByteArrayView GameDatabase::tail() const
+{
+    return spanBytes(m_tail);
+}
+
+std::optional<QByteArrayView> GameDatabase::originalBytes(int game) const
+{
+    const Entry *e = entry(game);
+    if (!e || e->owned >= 0)
+        return std::nullopt;
+    return spanBytes({e->tags.begin, e->end});
+}
+
+QByteArray GameDatabase::exportBytes(int game) const
+{
+    const Entry *e = entry(game);
+    if (!e || e->owned < 0)
+        return {};
+    const OwnedText &owned = m_owned[e->owned];
+    const QString text = owned.tags + owned.moves + CrLf;
+    if (std::optional<QByteArray> bytes = encodeText(text, m_encoding))
+        return *bytes;
+    return *encodeText(text, TextEncoding::Utf8);
+}
+
+bool GameDatabase::joinsNextMovetext(int game) const
+{
+    const Entry *e = entry(game);
+    if (!e)
+        return false;
+    if (e->owned >= 0)
+        return m_owned[e->owned].moves.trimmed().isEmpty();
+    const QByteArrayView after = spanBytes({e->tags.end, e->end});
+    return e->moves.end == e->moves.begin
+        && std::all_of(after.begin(), after.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+}
+
+QByteArrayView GameDatabase::lineEnd() const
+{
+    return m_lineEnd;
 }
 
 qsizetype GameDatabase::memoryUsage() const

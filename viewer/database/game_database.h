@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace pavisto {
@@ -20,13 +21,26 @@ struct GameRecord {
     bool Deleted = false;
 };
 
-// The game database `Games`: games numbered 1..N in file order. Imported games keep
-// referring to the bytes of the file they came from, so a 32,000-game file costs little
-// more than its own size; their texts are built when asked for. Games saved from the
-// board hold their own text.
+// The game database `Games`: games numbered 1..N in file order.
+//
+// Every game is either untouched or changed. An imported game is untouched: it keeps
+// referring to the bytes of the file it came from, so a 32,000-game file costs little
+// more than its own size, and its texts are built from those bytes when asked for.
+// The file's bytes are split without a gap into
+//   prelude | game 1 | game 2 | ... | game N | tail
+// where a game's bytes run from its first line up to the next game's first line (so
+// the blank lines, escape lines and anything else after a game belong to it), the
+// prelude is what comes before the first game (a byte-order mark, a header) and the
+// tail is a closing Ctrl-Z. Save All writes the prelude, each untouched game's bytes
+// and the tail as they are, so an unchanged file is written back byte for byte and a
+// deleted or changed game leaves its neighbours' bytes alone.
+//
+// A changed game is one saved from the board (replaceGame) or a new one (appendGame):
+// it holds its own text and is written in the export layout, in the file's encoding
+// when that can hold its text and otherwise, that game alone, as UTF-8.
 class GameDatabase final {
 public:
-    // A byte range of the source file: whole lines, terminators excluded at the end.
+    // A byte range of the source file.
     struct Span {
         qsizetype begin = 0;
         qsizetype end = 0;
@@ -39,10 +53,14 @@ public:
 
     // Allocates an empty database that files will be written to in `encoding`.
     void clear(TextEncoding encoding = TextEncoding::Utf8);
-    // Empties the database and takes the bytes of a file whose games will be added
-    // by appendImported().
+
+    // The import: adoptSource() empties the database and takes the bytes of a file,
+    // appendImported() adds its games in file order, each with its tag section's and
+    // movetext's whole lines (terminators excluded at the end), and endImport() says
+    // where the last game's bytes end and the tail begins, and where the tail ends.
     void adoptSource(QByteArray bytes, TextEncoding encoding);
     void appendImported(Span tags, Span moves);
+    void endImport(qsizetype gamesEnd, qsizetype tailEnd);
 
     // Appends a game and returns its number.
     int appendGame(const QString &tags, const QString &moves);
@@ -59,23 +77,30 @@ public:
     // "??? No Tags Found ???".
     QString listText(int game) const;
 
-    // Appends the game's Tags or Moves in `target` encoding; false when a character of
-    // a game saved from the board has no byte there.
+    // Appends the game's Tags or Moves in `target` encoding; false when a character
+    // has no byte there.
     bool appendTagBytes(int game, QByteArray &out, TextEncoding target) const;
     bool appendMoveBytes(int game, QByteArray &out, TextEncoding target) const;
 
-    // True when every game not marked deleted can be written in `target`.
-    bool canWrite(TextEncoding target) const;
-
-    // False for a game without tags, whose Tags only repeat its first movetext line.
-    bool hasTagSection(int game) const;
+    // What Save All writes, piece by piece (see the class comment).
+    QByteArrayView prelude() const;
+    QByteArrayView tail() const;
+    // The bytes an untouched game was read from; nothing for a changed or new game.
+    std::optional<QByteArrayView> originalBytes(int game) const;
+    // A changed game in the export layout: its Tags, its Moves and CR LF, encoded as
+    // the class comment says.
+    QByteArray exportBytes(int game) const;
+    // True for a game without movetext and with only blank lines after its tag
+    // section, which a movetext written after it would join.
+    bool joinsNextMovetext(int game) const;
+    // The line end the file mostly uses, judged by its first one; CR LF for none.
+    QByteArrayView lineEnd() const;
 
     // The bytes of the file the imported games refer to.
     QByteArrayView source() const { return m_source; }
 
-    // The encoding the file of this database is written in.
+    // The encoding of the file the database was read from.
     TextEncoding encoding() const { return m_encoding; }
-    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
 
     // Bytes held by the database: the source file, the game table and saved texts.
     qsizetype memoryUsage() const;
@@ -84,8 +109,10 @@ private:
     struct Entry {
         Span tags;
         Span moves;
-        qint32 owned = -1; // index into m_owned for games saved from the board
+        qsizetype end = 0;  // end of the game's bytes: the next game's first line
+        qint32 owned = -1;  // index into m_owned once the game is changed
         bool deleted = false;
+        bool utf8 = false;  // its bytes are UTF-8 in a file that as a whole is not
     };
     struct OwnedText {
         QString tags;
@@ -94,12 +121,15 @@ private:
 
     const Entry *entry(int game) const;
     QByteArrayView spanBytes(Span span) const;
+    TextEncoding encodingOf(const Entry &e) const;
     bool appendBytes(int game, QByteArray &out, TextEncoding target, bool moves) const;
 
     bool m_allocated = false;
     TextEncoding m_encoding = TextEncoding::Utf8;
-    TextEncoding m_sourceEncoding = TextEncoding::Utf8;
     QByteArray m_source;
+    qsizetype m_preludeEnd = 0;
+    Span m_tail;
+    QByteArrayView m_lineEnd = "\r\n";
     std::vector<Entry> m_entries;
     QList<OwnedText> m_owned;
 };

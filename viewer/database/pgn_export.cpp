@@ -14,17 +14,131 @@ const QString CrLf = QStringLiteral("\r\n");
 // pieces instead of being built whole in memory.
 constexpr qsizetype WriteChunk = 1 << 16;
 
-// True when the text's first line, read back right after a game without moves, would
-// not start a game of its own: a movetext start joins that game, a lone result is
-// dropped with it.
-bool joinsGameWithoutMoves(QByteArrayView text)
+bool startsWithDigit(QStringView line)
 {
-    const qsizetype lineEnd = text.indexOf("\r\n");
-    const QByteArrayView line = trimBlanks(lineEnd < 0 ? text : text.first(lineEnd));
+    line = line.trimmed();
+    return !line.isEmpty() && line.front() >= u'0' && line.front() <= u'9';
+}
+
+// The first line of the bytes that is not blank.
+QByteArrayView firstNonBlankLine(QByteArrayView bytes)
+{
+    LineReader reader(bytes, false);
+    while (!reader.atEnd()) {
+        const QByteArrayView line = trimBlanks(reader.next());
+        if (!line.isEmpty())
+            return line;
+    }
+    return {};
+}
+
+// True when the game's bytes, read back right after a game without movetext and
+// without a closing line, would not start a game of their own: a movetext start joins that game, a lone result is
+// dropped with it.
+bool joinsGameWithoutMoves(QByteArrayView game)
+{
+    const QByteArrayView line = firstNonBlankLine(game);
     const bool numericStart = !line.isEmpty() && line.front() >= '0' && line.front() <= '9';
     return numericStart || line.startsWith('{') || line == "*" || line == "1-0" || line == "0-1"
         || line == "1/2-1/2";
 }
+
+bool endsAtLineStart(QByteArrayView bytes)
+{
+    return bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
+}
+
+// True when the bytes end with a line end that closes a blank line.
+bool endsWithEmptyLine(QByteArrayView bytes)
+{
+    if (!endsAtLineStart(bytes))
+        return false;
+    bytes.chop(bytes.endsWith("\r\n") ? 2 : 1);
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
+    return endsAtLineStart(bytes);
+}
+
+// Writes the pieces of a database (see GameDatabase) in chunks. Pieces that were
+// neighbours in the file are written as they were; between pieces that were not,
+// just enough is added to keep them apart when the file is read again.
+class DatabaseWriter final {
+public:
+    DatabaseWriter(const GameDatabase &games, QIODevice &out) : m_games(games), m_out(out)
+    {
+        m_chunk.reserve(WriteChunk + 4096);
+        m_chunk.append(games.prelude());
+        m_previousText = games.prelude();
+    }
+
+    void writeGame(int game)
+    {
+        const std::optional<QByteArrayView> original = m_games.originalBytes(game);
+        QByteArray exported = original ? QByteArray() : m_games.exportBytes(game);
+        const QByteArrayView text = original ? *original : QByteArrayView(exported);
+        if (!original || !m_previousOriginal || m_previous != game - 1)
+            separate(text);
+        append(text);
+        m_previous = game;
+        m_previousOriginal = original.has_value();
+        m_previousJoinsMovetext = m_games.joinsNextMovetext(game);
+        m_previousExport = std::move(exported);
+        m_previousText = original ? *original : QByteArrayView(m_previousExport);
+    }
+
+    void finish()
+    {
+        append(m_games.tail());
+        flush();
+    }
+
+private:
+    // Keeps the game that follows from reading as part of what was written before it.
+    void separate(QByteArrayView next)
+    {
+        const QByteArrayView lineEnd = m_games.lineEnd();
+        if (m_previous == 0) {
+            // After the prelude, blank and escape lines are skipped and any other line
+            // starts a game: the game only needs a line of its own.
+            if (!endsAtLineStart(m_previousText) && m_previousText != Utf8ByteOrderMark)
+                append(lineEnd);
+            return;
+        }
+        if (!endsAtLineStart(m_previousText))
+            append(lineEnd);
+        if (!endsWithEmptyLine(m_previousText))
+            append(lineEnd);
+        if (m_previousJoinsMovetext && joinsGameWithoutMoves(next)) {
+            append("*");
+            append(lineEnd);
+            append(lineEnd);
+        }
+    }
+
+    void append(QByteArrayView bytes)
+    {
+        m_chunk.append(bytes);
+        if (m_chunk.size() >= WriteChunk)
+            flush();
+    }
+
+    // After a failed write nothing more is written; the device keeps the error.
+    void flush()
+    {
+        m_ok = m_ok && writeAll(m_out, m_chunk);
+        m_chunk.clear();
+    }
+
+    const GameDatabase &m_games;
+    QIODevice &m_out;
+    QByteArray m_chunk;
+    bool m_ok = true;
+    int m_previous = 0; // the game written last; 0 for the prelude
+    bool m_previousOriginal = true;
+    bool m_previousJoinsMovetext = false;
+    QByteArray m_previousExport;
+    QByteArrayView m_previousText;
+};
 
 } // namespace
 
@@ -50,8 +164,10 @@ QString withCrLf(const QString &text)
 QString savedGameTags(const QStringList &tagLines)
 {
     QString tags;
-    for (const QString &line : tagLines)
-        tags += line + CrLf;
+    for (const QString &line : tagLines) {
+        if (!startsWithDigit(line))
+            tags += line + CrLf;
+    }
     return tags + CrLf;
 }
 
@@ -65,63 +181,19 @@ QString gameFileText(const QStringList &tagLines, const QString &moveListText)
     return savedGameTags(tagLines) + withCrLf(moveListText) + CrLf;
 }
 
-TextEncoding databaseWriteEncoding(const GameDatabase &games)
+void writeDatabase(const GameDatabase &games, QIODevice &out)
 {
-    return games.canWrite(games.encoding()) ? games.encoding() : TextEncoding::Utf8;
-}
-
-void writeDatabase(const GameDatabase &games, TextEncoding encoding, QIODevice &out)
-{
-    QByteArray chunk;
-    chunk.reserve(WriteChunk + 4096);
-    if (encoding == TextEncoding::Utf8Bom)
-        chunk.append(Utf8ByteOrderMark);
-    bool atFileStart = true;
-    bool previousWithoutMoves = false;
+    DatabaseWriter writer(games, out);
     for (int game = 1; game <= games.count(); ++game) {
-        if (games.isDeleted(game))
-            continue;
-        const qsizetype gameAt = chunk.size();
-        if (games.hasTagSection(game))
-            games.appendTagBytes(game, chunk, encoding);
-        qsizetype movesAt = chunk.size();
-        games.appendMoveBytes(game, chunk, encoding);
-        const bool withoutMoves = chunk.size() == movesAt;
-        // A game that would read back differently gets a line in front of it: a lone
-        // result closes a game without moves that its first line would otherwise join,
-        // and an empty line keeps a first game's leading mark bytes from being skipped
-        // as the byte-order mark of a file that has none.
-        QByteArrayView lead;
-        if (previousWithoutMoves && joinsGameWithoutMoves(chunk.sliced(gameAt)))
-            lead = "*\r\n\r\n";
-        else if (atFileStart && encoding != TextEncoding::Utf8Bom && chunk.startsWith(Utf8ByteOrderMark))
-            lead = "\r\n";
-        chunk.insert(gameAt, lead);
-        movesAt += lead.size();
-        atFileStart = false;
-        previousWithoutMoves = withoutMoves;
-        // A movetext that opens with a comment would be read back as the last line of
-        // the tag section unless an empty line parts the two.
-        if (chunk.sliced(movesAt).startsWith('{') && !chunk.sliced(0, movesAt).endsWith("\r\n\r\n"))
-            chunk.insert(movesAt, "\r\n");
-        chunk.append("\r\n");
-        if (chunk.size() >= WriteChunk) {
-            if (!writeAll(out, chunk))
-                return;
-            chunk.clear();
-        }
+        if (!games.isDeleted(game))
+            writer.writeGame(game);
     }
-    writeAll(out, chunk);
+    writer.finish();
 }
 
-std::optional<QString> saveDatabase(GameDatabase &games, const QString &path)
+std::optional<QString> saveDatabase(const GameDatabase &games, const QString &path)
 {
-    const TextEncoding encoding = databaseWriteEncoding(games);
-    std::optional<QString> error =
-        writeFileAtomically(path, [&](QIODevice &out) { writeDatabase(games, encoding, out); });
-    if (!error)
-        games.setEncoding(encoding);
-    return error;
+    return writeFileAtomically(path, [&](QIODevice &out) { writeDatabase(games, out); });
 }
 
 std::optional<QString> saveText(const QString &text, TextEncoding encoding, const QString &path)

@@ -14,7 +14,9 @@ namespace pavisto {
 QString withCrLf(const QString &text);
 
 // `Tags` of a game saved from the board: every tag-list line followed by CR LF, then
-// one more CR LF.
+// one more CR LF. A line that starts with a digit is left out: no tag section holds
+// one, and the tag list shows a game read without tags by its first movetext line,
+// so tags added to such a game make a tag section of their own.
 QString savedGameTags(const QStringList &tagLines);
 
 // `Moves` of a game saved from the board: the annotated move list followed by CR LF.
@@ -24,19 +26,13 @@ QString savedGameMoves(const QString &annotatedMoveList);
 // shown, CR LF.
 QString gameFileText(const QStringList &tagLines, const QString &moveListText);
 
-// The encoding a database file is written in: the database's own, or UTF-8 when a
-// game saved from the board holds a character that encoding lacks.
-TextEncoding databaseWriteEncoding(const GameDatabase &games);
+// Writes every game not marked deleted, in order, as GameDatabase describes: the
+// file's own bytes for the prelude, the tail and every untouched game, the export
+// layout for changed and new games.
+void writeDatabase(const GameDatabase &games, QIODevice &out);
 
-// Writes every game not marked deleted, in order: its Tags, its Moves, CR LF. So that
-// the file reads back into the same games, a game without tags is written from its
-// movetext alone (its first line is not doubled), and a movetext that opens with a
-// comment is parted from the tags by an empty line.
-void writeDatabase(const GameDatabase &games, TextEncoding encoding, QIODevice &out);
-
-// Save All's write: returns the failure's description, nothing on success (the
-// database then keeps the encoding written).
-std::optional<QString> saveDatabase(GameDatabase &games, const QString &path);
+// Save All's write: returns the failure's description, nothing on success.
+std::optional<QString> saveDatabase(const GameDatabase &games, const QString &path);
 
 // Writes one text file in `encoding`, or UTF-8 when the text does not fit it.
 std::optional<QString> saveText(const QString &text, TextEncoding encoding, const QString &path);

@@ -1,6 +1,7 @@
 #include "pgn_import.h"
 
 #include "line_reader.h"
+#include "movetext_comments.h"
 
 #include <cmath>
 
@@ -20,6 +21,7 @@ struct Line {
 
     bool blank() const { return text.isEmpty(); }
     bool escape() const { return text.startsWith('%'); }
+    bool tag() const { return text.startsWith('['); }
     bool numericStart() const { return !text.isEmpty() && isDigit(text.front()); }
     bool movetextStart() const { return text.startsWith('{') || numericStart(); }
     bool result() const
@@ -113,14 +115,27 @@ ImportResult importPgn(GameDatabase &games, QByteArray bytes, const ImportProgre
 
         if (current.movetextStart()) {
             moves = {current.begin, current.end};
+            MovetextComments comments;
+            comments.follow(current.text);
             while (!file.atEnd()) {
                 const Line line = file.read();
                 if (line.blank())
                     break;
+                const bool commentText = comments.inComment();
+                // A tag line ends the movetext even without a blank line before it:
+                // it is the first line of the next game.
+                if (!commentText && line.tag()) {
+                    pending = line;
+                    hasPending = true;
+                    break;
+                }
                 // Escape lines stay inside the span; they are left out when the
                 // movetext is built from it.
                 moves.end = line.end;
-                if (line.result())
+                if (!commentText && line.escape())
+                    continue;
+                comments.follow(line.text);
+                if (!comments.inComment() && line.result())
                     break;
             }
         } else if (!current.blank() && !currentIsTag) {
@@ -133,6 +148,14 @@ ImportResult importPgn(GameDatabase &games, QByteArray bytes, const ImportProgre
             result.limitReached = true;
             break;
         }
+    }
+    // The bytes after the last game are its own; a capped import keeps the games it
+    // did not read out of the database.
+    if (result.limitReached) {
+        const qsizetype gamesEnd = hasPending ? pending.begin : file.position();
+        games.endImport(gamesEnd, gamesEnd);
+    } else {
+        games.endImport(text.size(), length);
     }
     return result;
 }

@@ -56,6 +56,34 @@ QCheckBox *checkBox(QWidget *parent, const char *name, const QString &caption, c
     return box;
 }
 
+// What the user reads when a status field cannot go into the position.
+QString faultText(pavisto::SetupStatusFault fault, const pavisto::SetupStatus &status)
+{
+    const QString counter = QStringLiteral("%1 \"%2\" is not valid. Enter a whole number from %3 to %4.");
+    switch (fault) {
+    case pavisto::SetupStatusFault::EnPassantSquare:
+        return QStringLiteral("EP Square \"%1\" is not valid. Enter - or the square a pawn has just passed over: "
+                              "on rank 6 with White on move, on rank 3 with Black on move, with the pawn in "
+                              "front of it.")
+            .arg(status.epSquare);
+    case pavisto::SetupStatusFault::HalfmoveClock:
+        return counter.arg(QStringLiteral("50 Move"), status.fiftyMove).arg(0).arg(pavisto::MaxSetupCounter);
+    case pavisto::SetupStatusFault::MoveNumber:
+        return counter.arg(QStringLiteral("Move #"), status.moveNumber).arg(1).arg(pavisto::MaxSetupCounter);
+    }
+    return {};
+}
+
+// Why the position cannot be set up, in words; nothing when it can.
+std::optional<QString> setupError(const pavisto::SetupCells &cells, const pavisto::SetupStatus &status)
+{
+    if (std::optional<QString> king = pavisto::missingKing(cells))
+        return king;
+    if (const std::optional<pavisto::SetupStatusFault> fault = pavisto::checkSetupStatus(cells, status))
+        return faultText(*fault, status);
+    return std::nullopt;
+}
+
 } // namespace
 
 FrmSetup::FrmSetup(EditHost &host, QWidget *parent)
@@ -264,7 +292,7 @@ void FrmSetup::picBoard_Click(int cell)
     }
 }
 
-void FrmSetup::WriteForsyth()
+pavisto::SetupStatus FrmSetup::status() const
 {
     pavisto::SetupStatus status;
     status.whiteOnMove = m_optMoveWhite->isChecked();
@@ -272,15 +300,20 @@ void FrmSetup::WriteForsyth()
     status.whiteQueenside = m_chkWCQ->checkState() == Qt::Checked;
     status.blackKingside = m_chkBCK->checkState() == Qt::Checked;
     status.blackQueenside = m_chkBCQ->checkState() == Qt::Checked;
-    status.epSquare = m_txtEPSquare->text();
-    status.fiftyMove = m_txtFiftyMove->text();
-    status.moveNumber = m_txtMoveNumber->text();
-    m_txtSetupForsyth->setText(pavisto::writeForsyth(m_cells, status));
+    status.epSquare = m_txtEPSquare->text().trimmed();
+    status.fiftyMove = m_txtFiftyMove->text().trimmed();
+    status.moveNumber = m_txtMoveNumber->text().trimmed();
+    return status;
+}
+
+void FrmSetup::WriteForsyth()
+{
+    m_txtSetupForsyth->setText(pavisto::writeForsyth(m_cells, status()));
 }
 
 void FrmSetup::cmdOK_Click()
 {
-    if (const std::optional<QString> error = pavisto::missingKing(m_cells)) {
+    if (const std::optional<QString> error = setupError(m_cells, status())) {
         platform::messageBox(*error, platform::MessageButtons::Ok, platform::MessageIcon::Information,
                              QStringLiteral("Setup Error"));
         return;

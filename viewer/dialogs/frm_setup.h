@@ -47,6 +47,8 @@ private:
     void mnuToolsClear_Click();
     void cmdOK_Click();
     void setCell(int cell, QChar code);
+    // The side to move, castling rights and the three texts of the controls, trimmed.
+    pavisto::SetupStatus status() const;
 
     EditHost &m_host;
     pavisto::SetupCells m_cells = pavisto::emptyCells();

@@ -27,12 +27,20 @@ FrmTagEditor::FrmTagEditor(EditHost &host, QWidget *parent)
     setWindowTitle(QStringLiteral("Tag Editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
+    reload();
+}
 
+void FrmTagEditor::reload()
+{
+    cmdCancel_Click();
+    {
+        const QSignalBlocker block(m_lstTags);
+        m_lstTags->clear();
+    }
     for (const QString &line : m_host.tagLines()) {
         if (!line.isEmpty())
             m_lstTags->addItem(line);
     }
-    setEditing(false);
     const int row = m_host.selectedTagLine();
     if (row >= 0 && row < m_lstTags->count())
         m_lstTags->setCurrentRow(row); // acts as a click on that line

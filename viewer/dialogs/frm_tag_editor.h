@@ -23,6 +23,10 @@ public:
 
     explicit FrmTagEditor(EditHost &host, QWidget *parent = nullptr);
 
+    // Starts afresh from the main window's tag lines, as on opening; an edit in progress
+    // and changes not handed over by OK are dropped.
+    void reload();
+
 private:
     void buildControls();
     void lstTags_Click(int row);

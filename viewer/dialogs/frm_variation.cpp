@@ -206,6 +206,7 @@ void FrmVariation::cmdSync_Click()
         m_board.LoadSetup(m_varForsyth, main.MoveList_A());
     else
         m_board.LoadGame(main.MoveList_A());
+    m_syncedGame = m_host.mainGame();
     m_board.NavigatePly(main.Ply());
     showMoveList();
     m_board.setWhitePlayer(main.WhitePlayer());
@@ -216,6 +217,16 @@ void FrmVariation::cmdSync_Click()
 
 void FrmVariation::cmdSend_Click()
 {
+    // A variation of one game never replaces the moves of another the main window has
+    // moved on to since.
+    if (m_syncedGame && *m_syncedGame != m_host.mainGame()) {
+        platform::messageBox(QStringLiteral("The main board now shows another game than the one this board was "
+                                            "synchronized with. Go back to that game, or Synchronize, before "
+                                            "sending."),
+                             platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
+                             QStringLiteral("Send Variation To Main"));
+        return;
+    }
     const platform::BusyPointer busy;
     platform::BoardProxy &main = m_host.mainBoard();
     // The set-up position is the one of the last Synchronize; it is not looked up again.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "variation_host.h"
+
 #include "platform/board_proxy.h"
 #include "platform/dispatch_object.h"
 
@@ -7,13 +9,13 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
 class QAction;
 class QPlainTextEdit;
 class QPushButton;
 QT_END_NAMESPACE
-
-class VariationHost;
 
 namespace pavisto {
 struct ViewerState;
@@ -78,6 +80,8 @@ private:
     QHash<QString, QAction *> m_buttons;
     QHash<QString, QAction *> m_items;
 
+    // The main game of the last Synchronize; Send goes only to that game.
+    std::optional<MainGameIdentity> m_syncedGame;
     bool m_varSetUp = false;
     QString m_varForsyth;
 };

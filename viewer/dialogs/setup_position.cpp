@@ -75,6 +75,54 @@ std::optional<QString> missingKing(const SetupCells &cells)
     return std::nullopt;
 }
 
+namespace {
+
+// The cell of a square, 0 for a8 to 63 for h1.
+int cellOf(int file, int rank)
+{
+    return (8 - rank) * 8 + file - 1;
+}
+
+bool isEnPassantSquare(const SetupCells &cells, const SetupStatus &status)
+{
+    const QString &square = status.epSquare;
+    if (square == QLatin1String("-"))
+        return true;
+    if (square.size() != 2 || square[0] < QLatin1Char('a') || square[0] > QLatin1Char('h'))
+        return false;
+    const int file = square[0].unicode() - 'a' + 1;
+    const int rank = square[1].digitValue();
+    // With White on move Black has just played a pawn from rank 7 over rank 6 to rank 5.
+    const int passed = status.whiteOnMove ? 6 : 3;
+    const int step = status.whiteOnMove ? -1 : 1;
+    const QChar pawn = status.whiteOnMove ? QLatin1Char('p') : QLatin1Char('P');
+    return rank == passed && cells[cellOf(file, rank)] == EmptyCell && cells[cellOf(file, rank + step)] == pawn
+        && cells[cellOf(file, rank - step)] == EmptyCell;
+}
+
+bool isCounter(const QString &text, int least)
+{
+    const auto isAsciiDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), isAsciiDigit))
+        return false;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= least && value <= MaxSetupCounter;
+}
+
+} // namespace
+
+std::optional<SetupStatusFault> checkSetupStatus(const SetupCells &cells, const SetupStatus &status)
+{
+    if (!isEnPassantSquare(cells, status))
+        return SetupStatusFault::EnPassantSquare;
+    if (!isCounter(status.fiftyMove, 0))
+        return SetupStatusFault::HalfmoveClock;
+    if (!isCounter(status.moveNumber, 1))
+        return SetupStatusFault::MoveNumber;
+    return std::nullopt;
+}
+
 QString pieceCodeOf(QChar cell)
 {
     const char letter = cell.toLatin1();

@@ -7,10 +7,12 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
 
 void FrmMain::cmdSetAnno_Click()
 {
     board().WriteAnnotation(game_text::crlfText(m_txtAnnotation->toPlainText()));
+    m_txtAnnotation->document()->setModified(false);
     board().setGameChanged(true);
     UpdateCommandState();
     if (m_state.MoveListStyle == QLatin1String("A"))
@@ -20,10 +22,17 @@ void FrmMain::cmdSetAnno_Click()
 void FrmMain::cmdClearAnnotation_Click()
 {
     m_txtAnnotation->clear();
+    // The emptied box differs from the ply's annotation until it is applied.
+    m_txtAnnotation->document()->setModified(!board().ReadAnnotation().isEmpty());
     board().setGameChanged(true);
     UpdateCommandState();
     if (m_state.MoveListStyle == QLatin1String("A"))
         ShowMoveList();
+}
+
+bool FrmMain::annotationEdited() const
+{
+    return m_txtAnnotation->document()->isModified();
 }
 
 void FrmMain::txtMoveList_DblClick()

@@ -29,8 +29,10 @@ void FrmMain::mnuPlayerStopAP_Click()
 
 void FrmMain::AutoPlay()
 {
-    // A tick inside the event loop of an open prompt waits for the next one.
-    if (m_prompts.isOpen())
+    // A tick inside the event loop of an open prompt waits for the next one, and so does
+    // a tick while the annotation box holds text not yet applied: the move would refill
+    // the box and the text would be lost.
+    if (m_prompts.isOpen() || annotationEdited())
         return;
     const QString &mode = m_state.AutoPlayMode;
     const bool atEnd = board().Ply() == board().GameLength();
@@ -64,7 +66,10 @@ void FrmMain::AutoPlay()
                 mnuPlayerNextGame_Click();
             else
                 mnuPlayerPreviousGame_Click();
-            if (m_state.AutoPlayOn)
+            // Cancelling the unsaved-game prompt stops auto play rather than ask again.
+            if (m_state.CancelPending)
+                mnuPlayerStopAP_Click();
+            else if (m_state.AutoPlayOn)
                 m_timer1->start();
         } else {
             mnuPlayerStopAP_Click();

@@ -30,11 +30,7 @@ public:
         const QList<QListWidgetItem *> selected = m_main.m_lstTags->selectedItems();
         return selected.isEmpty() ? -1 : m_main.m_lstTags->row(selected.first());
     }
-    void setTagLines(const QStringList &lines) override
-    {
-        m_main.m_lstTags->clear();
-        m_main.m_lstTags->addItems(lines);
-    }
+    void setTagLines(const QStringList &lines) override { m_main.showTagLines(lines); }
 
     int gameListCount() const override { return m_main.listCount(); }
     int selectedGame() const override { return m_main.listIndex(); }

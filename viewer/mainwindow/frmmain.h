@@ -5,6 +5,7 @@
 #include "viewer/database/database_host.h"
 #include "viewer/database/startup_file.h"
 #include "viewer/database/viewer_state.h"
+#include "viewer/dialogs/variation_host.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -120,6 +121,8 @@ private:
     // Game selection (game_selection.cpp)
     void lstPGNFiles_Click();
     void ShowTagList();
+    // Replaces the lines of the tag list; an open tag editor starts afresh from them.
+    void showTagLines(const QStringList &lines);
     void CheckForForsyth();
     void SetPlayerNames();
     void showDeletedState(bool deleted);
@@ -143,6 +146,8 @@ private:
     // Annotations and the move-list jump (annotations.cpp)
     void cmdSetAnno_Click();
     void cmdClearAnnotation_Click();
+    // True while the annotation box holds text typed, or emptied by Clear, but not applied.
+    bool annotationEdited() const;
     void txtMoveList_DblClick();
 
     // File commands (file_commands.cpp)
@@ -232,6 +237,8 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QString, QAction *> m_buttons;
 
+    // The game on the main board, set by Load Game and the new-game template.
+    MainGameIdentity m_shownGame;
     bool m_isSetupGame = false;
     QString m_setupFEN;
 

@@ -5,6 +5,7 @@
 #include "hosted_board.h"
 #include "viewer/database/game_text.h"
 #include "viewer/database/database_commands.h"
+#include "viewer/dialogs/frm_tag_editor.h"
 
 #include "platform/busy_pointer.h"
 
@@ -65,6 +66,7 @@ void FrmMain::LoadGame()
         selectListIndex(0);
     const int game = listIndex() + 1;
     m_state.CurrentGame = qint16(game);
+    m_shownGame.game = game;
     ShowTagList();
     CheckForForsyth();
     if (!board().isValid()) {
@@ -87,8 +89,17 @@ void FrmMain::LoadGame()
 
 void FrmMain::ShowTagList()
 {
+    showTagLines(game_text::nonEmptyLines(m_state.Games.tags(m_state.CurrentGame)));
+}
+
+void FrmMain::showTagLines(const QStringList &lines)
+{
     m_lstTags->clear();
-    m_lstTags->addItems(game_text::nonEmptyLines(m_state.Games.tags(m_state.CurrentGame)));
+    m_lstTags->addItems(lines);
+    // The editor holds a copy of the lines: it follows the window, so its OK never writes
+    // one game's tags over another's.
+    if (m_frmTagEditor)
+        m_frmTagEditor->reload();
 }
 
 void FrmMain::CheckForForsyth()
@@ -101,9 +112,11 @@ void FrmMain::CheckForForsyth()
     m_setupFEN = setup.fen;
 }
 
+// The names come from the tag list, which holds the game on the board with any edits the
+// tag editor made; the selected list entry may be another game or the unedited one.
 void FrmMain::SetPlayerNames()
 {
-    const game_text::PlayerNames names = game_text::playerNames(m_state.Games.listText(listIndex() + 1));
+    const game_text::PlayerNames names = game_text::playerNames(tagLines().join(QLatin1Char(' ')));
     if (names.white)
         board().setWhitePlayer(*names.white);
     if (names.black)
@@ -114,8 +127,8 @@ void FrmMain::SetupNewGame()
 {
     board().GameReset();
     m_txtMoveList->clear();
-    m_lstTags->clear();
-    m_lstTags->addItems({
+    m_shownGame = {m_shownGame.session + 1, -1};
+    showTagLines({
         QStringLiteral("[Event \"?\"]"),
         QStringLiteral("[Site \"?\"]"),
         QStringLiteral("[Date \"????.??.??\"]"),
@@ -134,6 +147,9 @@ void FrmMain::mnuPlayerNextGame_Click()
         return;
     selectListIndex(index + 1);
     LoadGame();
+    // A cancelled unsaved-game prompt keeps the game on the board; the list shows it again.
+    if (m_state.CancelPending)
+        selectListIndex(index);
 }
 
 void FrmMain::mnuPlayerPreviousGame_Click()
@@ -143,4 +159,6 @@ void FrmMain::mnuPlayerPreviousGame_Click()
         return;
     selectListIndex(index - 1);
     LoadGame();
+    if (m_state.CancelPending)
+        selectListIndex(index);
 }

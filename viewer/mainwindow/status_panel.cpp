@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void FrmMain::ShowBoardStatus()
     m_lblOnMove->setText(QStringLiteral("On Move: ") + b.OnMove());
     m_lblGameLength->setText(QStringLiteral("Length: ") + QString::number(b.GameLength()));
     m_txtAnnotation->setPlainText(game_text::boxText(b.ReadAnnotation()));
+    m_txtAnnotation->document()->setModified(false);
 }
 
 void setListColumns(QPlainTextEdit *box, bool columns);

@@ -8,6 +8,11 @@ platform::BoardProxy &FrmMain::VariationLink::mainBoard()
     return m_window.board();
 }
 
+MainGameIdentity FrmMain::VariationLink::mainGame() const
+{
+    return m_window.m_shownGame;
+}
+
 QStringList FrmMain::VariationLink::mainTagLines() const
 {
     return m_window.tagLines();

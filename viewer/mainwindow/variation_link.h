@@ -10,6 +10,7 @@ public:
     explicit VariationLink(FrmMain &window) : m_window(window) {}
 
     platform::BoardProxy &mainBoard() override;
+    MainGameIdentity mainGame() const override;
     QStringList mainTagLines() const override;
     void setMainMoveListText(const QString &crlfText) override;
     void refreshAfterSend() override;

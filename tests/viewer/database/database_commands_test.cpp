@@ -240,7 +240,7 @@ TEST_F(Commands, SaveAllWritesTheOpenedFileWithoutAsking)
     state.Games.setDeleted(2, true);
     EXPECT_TRUE(commands.saveAll());
     EXPECT_TRUE(script.records().isEmpty());
-    EXPECT_EQ(test::readBytes(path), "[Event \"a\"]\r\n1. e4 * \r\n\r\n[Event \"c\"]\r\n1. c4 * \r\n\r\n");
+    EXPECT_EQ(test::readBytes(path), "[Event \"a\"]\n\n1. e4 *\n\n[Event \"c\"]\n\n1. c4 *\n");
     EXPECT_FALSE(state.FileChanged);
     EXPECT_EQ(host.caption, "Ludrin Basics - " + path);
     EXPECT_EQ(list.rowCount(), 3); // deleted games stay listed

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace pavisto;
 
 namespace {
@@ -15,7 +17,7 @@ QByteArray written(const GameDatabase &games)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeDatabase(games, databaseWriteEncoding(games), buffer);
+    writeDatabase(games, buffer);
     return buffer.data();
 }
 
@@ -28,100 +30,120 @@ TEST(SaveLayouts, GameSavedFromTheBoard)
     EXPECT_EQ(gameFileText(tags, "1. e4\r\n2. d4 *"), "[Event \"?\"]\r\n[Result \"*\"]\r\n\r\n1. e4\r\n2. d4 *\r\n");
 }
 
-TEST(SaveAll, WritesTagsMovesAndAnEmptyLinePerGameLeavingOutDeletedOnes)
+// A file opened and saved again without a change comes back byte for byte, whatever
+// its line ends, encodings, blank lines, escape lines and closing bytes.
+TEST(SaveAll, UnchangedFileIsWrittenBackByteForByte)
 {
-    GameDatabase games = test::imported("[A]\n1. e4 *\n\n[B]\n\n1. d4 *\n\n[C]\n\n1. c4 *\n");
-    games.setDeleted(2, true);
-    games.appendGame(savedGameTags({"[D]"}), savedGameMoves("1. f4 *"));
-    EXPECT_EQ(written(games), "[A]\r\n1. e4 * \r\n\r\n[C]\r\n1. c4 * \r\n\r\n[D]\r\n\r\n1. f4 *\r\n\r\n");
-
-    for (int game = 1; game <= games.count(); ++game)
-        games.setDeleted(game, true);
-    EXPECT_EQ(written(games), "");
+    const QByteArray files[] = {
+        "[A]\r\n\r\n1. e4 *\r\n\r\n[B]\r\n\r\n1. d4 *\r\n",
+        "[A]\n1. e4 *\n\n\n\n[B]\n\n1. d4 *",
+        "[A]\r1. e4  \r\n2. Nf3 *   \n\n[B]\n\n1. d4 *\n\n",
+        "\xEF\xBB\xBF[A \"Caf\xC3\xA9\"]\n\n1. e4 *\n\n[B]\n\n*\n\n",
+        "%header\n\n[A \"Fran\xE7ois\"]\n\n1. e4 *\n%x\n\n[B \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. d4 *\n\x1A",
+        "  \n1. e4 e5\n2. Nf3 1-0\n\n{stray}\n\n[A]\n*\n",
+        "\n\n%only escape lines\n\n",
+    };
+    for (const QByteArray &file : files) {
+        SCOPED_TRACE(file.constData());
+        EXPECT_EQ(written(test::imported(file)), file);
+    }
 }
 
-TEST(SaveAll, FileReadsBackIntoTheSameGamesAndTheSameBytes)
+struct Road {
+    const char *name;
+    QByteArray file;
+    std::function<void(GameDatabase &)> change;
+    QByteArray expected;
+};
+
+void PrintTo(const Road &road, std::ostream *os)
 {
-    const GameDatabase first = test::imported("[A]\n[B]\n\n1. e4 e5\n2. Nf3 1-0\n\n[C]\n\n*\n\n[D]\n1. d4 *\n"
-                                              "[E]\n\n{opening} 1. c4\n{more}\n\n1. Nf3 *\n");
-    const QByteArray once = written(first);
-    const GameDatabase second = test::imported(once);
-    ASSERT_EQ(second.count(), first.count());
-    for (int game = 1; game <= first.count(); ++game) {
-        SCOPED_TRACE(game);
-        EXPECT_EQ(second.tags(game), first.tags(game));
-        EXPECT_EQ(second.moves(game), first.moves(game));
-    }
-    EXPECT_EQ(written(second), once);
+    *os << road.name;
 }
 
-// Files whose games Save All once wrote so that they read back as different games.
-class SaveAllReadsBack : public testing::TestWithParam<const char *> {};
+class SaveAllRoad : public testing::TestWithParam<Road> {};
 
-TEST_P(SaveAllReadsBack, IntoTheSameGames)
+// A change to one game leaves every other game's bytes as they were.
+TEST_P(SaveAllRoad, KeepsTheBytesOfEveryOtherGame)
 {
-    const GameDatabase first = test::imported(GetParam());
-    const QByteArray once = written(first);
-    const GameDatabase second = test::imported(once);
-    ASSERT_EQ(second.count(), first.count()) << once.constData();
-    for (int game = 1; game <= first.count(); ++game) {
-        SCOPED_TRACE(game);
-        EXPECT_EQ(second.tags(game), first.tags(game));
-        EXPECT_EQ(second.moves(game), first.moves(game));
+    const Road &road = GetParam();
+    GameDatabase games = test::imported(road.file);
+    road.change(games);
+    const QByteArray once = written(games);
+    EXPECT_EQ(once, road.expected);
+    // The file reads back into the games that were written.
+    const GameDatabase back = test::imported(once);
+    int game = 0;
+    for (int original = 1; original <= games.count(); ++original) {
+        if (games.isDeleted(original))
+            continue;
+        ++game;
+        SCOPED_TRACE(original);
+        EXPECT_EQ(back.listText(game), games.listText(original));
+        EXPECT_EQ(back.moves(game).simplified(), games.moves(original).simplified());
     }
-    EXPECT_EQ(written(second), once);
+    EXPECT_EQ(back.count(), game);
+}
+
+void deleteGame(GameDatabase &games, int game)
+{
+    games.setDeleted(game, true);
+}
+
+void replaceWith(GameDatabase &games, int game, const char *tag, const char *moves)
+{
+    games.replaceGame(game, savedGameTags({QString::fromUtf8(tag)}), savedGameMoves(QString::fromUtf8(moves)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SaveAll, SaveAllReadsBack,
+    SaveAll, SaveAllRoad,
     testing::Values(
-        // A game without moves followed by a game without tags, by one whose first
-        // line is a comment, and by one whose first line is a lone result.
-        "[A]\n\n%c\n1. e4 *\n",
-        "[A]\n\n*\n\n{c}\n1. e4 *\n",
-        "[A]\n\n%x\n*\n[B]\n\n%y\n1-0\n",
-        // An 8-bit file whose first game starts with the bytes of a byte-order mark.
-        "\xEF\xBB\xBF\xEF\xBB\xBF[A \"\xE9\"]\n\n1. e4 *\n"));
+        Road{"ChangedGameInACrLfFile", "[A]\r\n\r\n1. e4  *\r\n\r\n[B]\r\n1. d4 *\r\n\r\n[C]\r\n\r\n1. c4 *\r\n",
+             [](GameDatabase &g) { replaceWith(g, 2, "[B2]", "1. f4 *"); },
+             "[A]\r\n\r\n1. e4  *\r\n\r\n[B2]\r\n\r\n1. f4 *\r\n\r\n[C]\r\n\r\n1. c4 *\r\n"},
+        Road{"DeletedGameInAnLfFileWithEscapeLines", "[A]\n1. e4 *\n%a\n\n[B]\n\n1. d4 *\n%b\n[C]\n\n1. c4 *",
+             [](GameDatabase &g) { deleteGame(g, 2); }, "[A]\n1. e4 *\n%a\n\n[C]\n\n1. c4 *"},
+        Road{"DeletedLastGameKeepsTheClosingCtrlZ", "[A]\r\n\r\n1. e4 *\r\n\r\n[B]\r\n\r\n1. d4 *\r\n\x1A",
+             [](GameDatabase &g) { deleteGame(g, 2); }, "[A]\r\n\r\n1. e4 *\r\n\r\n\x1A"},
+        Road{"DeletedFirstGameKeepsTheByteOrderMark", "\xEF\xBB\xBF[A]\n\n1. e4 *\n\n[B]\n\n1. d4 *\n",
+             [](GameDatabase &g) { deleteGame(g, 1); }, "\xEF\xBB\xBF[B]\n\n1. d4 *\n"},
+        // Games that followed each other without a blank line are kept apart once
+        // the game between them is gone.
+        Road{"NeighboursWithoutBlankLinesAreKeptApart", "[A]\n1. e4\n[B]\n1. d4\n2. Nf3 1-0\n1. c4 *",
+             [](GameDatabase &g) { deleteGame(g, 2); }, "[A]\n1. e4\n\n1. c4 *"},
+        Road{"GameWithoutMovesBeforeAGameWithoutTags", "[A]\n\n*\n[B]\n\n1. d4 *\n\n%x\n1. c4 *\n",
+             [](GameDatabase &g) { deleteGame(g, 2); }, "[A]\n\n*\n\n1. c4 *\n"},
+        Road{"GameWithoutMovesAndOnlyBlankLinesAfterIt", "[A]\n\n[B]\n1. d4 *\n\n1. c4 *\n",
+             [](GameDatabase &g) { deleteGame(g, 2); }, "[A]\n\n*\n\n1. c4 *\n"},
+        Road{"NewGameAfterALastLineWithoutLineEnd", "[A]\n\n1. e4 *",
+             [](GameDatabase &g) { g.appendGame(savedGameTags({"[N]"}), savedGameMoves("1. f4 *")); },
+             "[A]\n\n1. e4 *\n\n[N]\r\n\r\n1. f4 *\r\n\r\n"},
+        // A changed game goes in the file's 8-bit encoding when it can; a character
+        // that encoding lacks makes that one game UTF-8, and no other game changes.
+        Road{"MixedEncodingsSurviveAChangedLatinGame",
+             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
+             [](GameDatabase &g) { replaceWith(g, 3, "[W \"Müller\"]", "1. f4 *"); },
+             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
+             "[W \"M\xFCller\"]\r\n\r\n1. f4 *\r\n\r\n"},
+        Road{"MixedEncodingsSurviveAGameOnlyUtf8CanHold",
+             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
+             [](GameDatabase &g) { replaceWith(g, 3, "[W \"Łódź\"]", "1. f4 *"); },
+             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
+             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\r\n\r\n1. f4 *\r\n\r\n"},
+        // Tags added to a game read without tags: the tag list shows its first
+        // movetext line, which is not a tag.
+        Road{"TagsAddedToAGameWithoutTags", "1. e4 e5\n2. Nf3 1-0\n\n[B]\n\n1. d4 *\n",
+             [](GameDatabase &g) {
+                 g.replaceGame(1, savedGameTags({"1. e4 e5", "[White \"New\"]"}), savedGameMoves("1. e4 e5 2. Nf3 1-0"));
+             },
+             "[White \"New\"]\r\n\r\n1. e4 e5 2. Nf3 1-0\r\n\r\n[B]\n\n1. d4 *\n"}));
 
-TEST(SaveAll, MovetextStartingWithACommentIsKeptApartFromTheTags)
+TEST(SaveAll, GamesOfAMixedFileAreReadInTheirOwnEncoding)
 {
-    const GameDatabase games = test::imported("[A]\n\n{c}\n1. e4 *\n");
-    EXPECT_EQ(written(games), "[A]\r\n\r\n{c} \r\n1. e4 * \r\n\r\n");
-}
-
-TEST(SaveAll, GameWithoutTagsIsWrittenOnceNotWithItsFirstLineTwice)
-{
-    const GameDatabase games = test::imported("1. e4 e5\n2. Nf3 1-0\n\n[A]\n\n1. d4 *\n");
-    const QByteArray once = written(games);
-    EXPECT_EQ(once, "1. e4 e5 \r\n2. Nf3 1-0 \r\n\r\n[A]\r\n1. d4 * \r\n\r\n");
-    const GameDatabase again = test::imported(once);
-    EXPECT_EQ(again.moves(1), games.moves(1));
-    EXPECT_EQ(written(again), once);
-}
-
-TEST(SaveAll, KeepsTheFilesEncodingAndByteOrderMark)
-{
-    const QByteArray latin = "[White \"Fran\xE7ois \x80\"]\n\n1. e4 *\n";
-    GameDatabase games = test::imported(latin);
-    EXPECT_EQ(written(games), "[White \"Fran\xE7ois \x80\"]\r\n1. e4 * \r\n\r\n");
-    games.appendGame(savedGameTags({QString::fromUtf8("[White \"Müller\"]")}), savedGameMoves("*"));
-    EXPECT_TRUE(written(games).contains("M\xFCller"));
-
-    const GameDatabase bom = test::imported("\xEF\xBB\xBF[White \"Caf\xC3\xA9\"]\n\n1. e4 *\n");
-    EXPECT_EQ(written(bom), "\xEF\xBB\xBF[White \"Caf\xC3\xA9\"]\r\n1. e4 * \r\n\r\n");
-}
-
-TEST(SaveAll, TextTheFilesEncodingLacksTurnsTheWholeFileIntoUtf8)
-{
-    GameDatabase games = test::imported("[White \"Fran\xE7ois\"]\n\n1. e4 *\n");
-    games.appendGame(savedGameTags({QString::fromUtf8("[White \"Жуков\"]")}), savedGameMoves("*"));
-    ASSERT_EQ(databaseWriteEncoding(games), TextEncoding::Utf8);
-    const QByteArray bytes = written(games);
-    EXPECT_TRUE(bytes.startsWith("[White \"Fran\xC3\xA7ois\"]\r\n"));
-    EXPECT_TRUE(bytes.contains("\xD0\x96"));
-    const GameDatabase back = test::imported(bytes);
-    EXPECT_EQ(back.tags(1), games.tags(1));
-    EXPECT_EQ(back.listText(2), games.listText(2));
+    const GameDatabase games = test::imported("[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n*\n\n[W \"Fran\xE7ois\"]\n\n*\n");
+    EXPECT_EQ(games.encoding(), TextEncoding::Windows1252);
+    EXPECT_EQ(games.tags(1), QString::fromUtf8("[W \"Łódź\"]\r\n"));
+    EXPECT_EQ(games.tags(2), QString::fromUtf8("[W \"François\"]\r\n"));
 }
 
 TEST(SaveText, OneGameFileInTheDatabasesEncodingOrUtf8)

@@ -58,9 +58,16 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MovetextEndsAtItsResultLine",
                   "[A]\n1. e4 e5\n2. Nf3 Nc6 1-0\n[B]\n1. d4 1/2-1/2\n",
                   {{"[A]\r\n", "1. e4 e5 \r\n2. Nf3 Nc6 1-0 \r\n"}, {"[B]\r\n", "1. d4 1/2-1/2 \r\n"}}},
-        SplitCase{"OneLineMovetextAbsorbsFollowingTagsUntilABlankLine",
-                  "[A]\n\n1. e4 e5\n[B]\n[C]\n\n1. d4 *\n",
-                  {{"[A]\r\n", "1. e4 e5 \r\n[B] \r\n[C] \r\n"}, {"1. d4 *\r\n", "1. d4 * \r\n"}}},
+        SplitCase{"TagLineAfterMovetextStartsTheNextGame",
+                  "[A]\n\n1. e4 e5\n[B]\n[C]\n\n1. d4\n2. c4\n[D]\n1. f4 *\n",
+                  {{"[A]\r\n", "1. e4 e5 \r\n"}, {"[B]\r\n[C]\r\n", "1. d4 \r\n2. c4 \r\n"},
+                   {"[D]\r\n", "1. f4 * \r\n"}}},
+        // Inside a brace comment a line's first character starts nothing: a '%' is
+        // no escape line, a '[' no tag line, and a result does not end the game.
+        SplitCase{"LinesInsideACommentAreCommentText",
+                  "[A]\n\n1. e4 {a comment\n%not an escape\n[not a tag] drawn 1/2-1/2\n} e5 ; {\n%x\n2. Nf3 *\n",
+                  {{"[A]\r\n", "1. e4 {a comment \r\n%not an escape \r\n[not a tag] drawn 1/2-1/2 \r\n} e5 ; { \r\n"
+                                 "2. Nf3 * \r\n"}}},
         SplitCase{"GameWithoutTagsKeepsItsFirstLineInBoth",
                   "1. e4 e5 2. Nf3 1-0\n",
                   {{"1. e4 e5 2. Nf3 1-0\r\n", "1. e4 e5 2. Nf3 1-0 \r\n"}}},

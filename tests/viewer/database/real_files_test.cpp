@@ -5,7 +5,6 @@
 
 #include <QBuffer>
 #include <QDirIterator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ QByteArray saved(const GameDatabase &games)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    writeDatabase(games, databaseWriteEncoding(games), buffer);
+    writeDatabase(games, buffer);
     return buffer.data();
 }
 
@@ -73,26 +72,27 @@ TEST(RealFiles, GameCounts)
     EXPECT_EQ(total, 665);
 }
 
-// Open, Save All, Open, Save All: the second file equals the first byte for byte and
-// both hold the same games.
-TEST(RealFiles, SaveAllRoundTrip)
+// Open and Save All without a change writes every real file back byte for byte;
+// with every other game deleted, the games left read back the same.
+TEST(RealFiles, SaveAllKeepsEveryUntouchedGame)
 {
-    QTemporaryDir dir;
-    const QString once = dir.filePath("once.pgn");
-    const QString twice = dir.filePath("twice.pgn");
     for (const QString &path : dataFiles()) {
         SCOPED_TRACE(path.toStdString());
-        GameDatabase first = test::imported(test::readBytes(path));
-        ASSERT_FALSE(saveDatabase(first, once));
-        GameDatabase second = test::imported(test::readBytes(once));
-        ASSERT_FALSE(saveDatabase(second, twice));
-        ASSERT_EQ(second.count(), first.count());
-        for (int game = 1; game <= first.count(); ++game) {
-            ASSERT_EQ(second.tags(game), first.tags(game)) << game;
-            ASSERT_EQ(second.moves(game), first.moves(game)) << game;
+        const QByteArray bytes = test::readBytes(path);
+        GameDatabase games = test::imported(bytes);
+        ASSERT_EQ(saved(games), bytes);
+        QList<int> kept;
+        for (int game = 1; game <= games.count(); ++game) {
+            games.setDeleted(game, game % 2 == 1);
+            if (game % 2 == 0)
+                kept << game;
         }
-        EXPECT_EQ(test::readBytes(twice), test::readBytes(once));
-        EXPECT_EQ(second.encoding(), first.encoding());
+        const GameDatabase back = test::imported(saved(games));
+        ASSERT_EQ(back.count(), kept.size());
+        for (int i = 0; i < kept.size(); ++i) {
+            ASSERT_EQ(back.tags(i + 1), games.tags(kept[i])) << kept[i];
+            ASSERT_EQ(back.moves(i + 1), games.moves(kept[i])) << kept[i];
+        }
     }
 }
 

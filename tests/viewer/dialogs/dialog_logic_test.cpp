@@ -89,6 +89,62 @@ TEST(SetupPosition, ForsythOfCellsAndStatus)
     EXPECT_EQ(writeForsyth(runs, status), QStringLiteral("1P4p1/8/8/8/8/8/8/8 w -  x 1"));
 }
 
+// Each row changes one text of a valid status; the cells hold kings, a black pawn on e5
+// (just arrived from e7 when White is on move) and a white pawn on e4.
+TEST(SetupPosition, StatusTextsThatCannotGoIntoAPosition)
+{
+    SetupCells cells = emptyCells();
+    cells[4] = QLatin1Char('k');  // e8
+    cells[60] = QLatin1Char('K'); // e1
+    cells[28] = QLatin1Char('p'); // e5
+    cells[36] = QLatin1Char('P'); // e4
+    using Fault = SetupStatusFault;
+    struct Row {
+        const char *ep;
+        bool whiteOnMove;
+        const char *fifty;
+        const char *move;
+        std::optional<Fault> fault;
+    };
+    const Row rows[] = {
+        {"-", true, "0", "1", std::nullopt},
+        {"e6", true, "0", "1", std::nullopt},
+        {"e3", false, "0", "1", std::nullopt},
+        {"-", true, "32767", "32767", std::nullopt},
+        {"zz9", true, "0", "1", Fault::EnPassantSquare},
+        {"", true, "0", "1", Fault::EnPassantSquare},
+        {"e6 ", true, "0", "1", Fault::EnPassantSquare},
+        {"E6", true, "0", "1", Fault::EnPassantSquare},
+        {"e6", false, "0", "1", Fault::EnPassantSquare}, // the rank of the other side
+        {"e3", true, "0", "1", Fault::EnPassantSquare},
+        {"d6", true, "0", "1", Fault::EnPassantSquare},  // no pawn on d5
+        {"i6", true, "0", "1", Fault::EnPassantSquare},
+        {"-", true, "-5", "1", Fault::HalfmoveClock},
+        {"-", true, "", "1", Fault::HalfmoveClock},
+        {"-", true, "1.5", "1", Fault::HalfmoveClock},
+        {"-", true, "32768", "1", Fault::HalfmoveClock},
+        {"-", true, "+3", "1", Fault::HalfmoveClock},
+        {"-", true, "0", "abc", Fault::MoveNumber},
+        {"-", true, "0", "0", Fault::MoveNumber},
+        {"-", true, "0", "-1", Fault::MoveNumber},
+        {"-", true, "0", "\uff15", Fault::MoveNumber}, // a full-width five
+        {"zz9", true, "-5", "abc", Fault::EnPassantSquare}, // the first of several
+    };
+    for (const Row &row : rows) {
+        SetupStatus status;
+        status.epSquare = QString::fromUtf8(row.ep);
+        status.whiteOnMove = row.whiteOnMove;
+        status.fiftyMove = QString::fromUtf8(row.fifty);
+        status.moveNumber = QString::fromUtf8(row.move);
+        EXPECT_EQ(checkSetupStatus(cells, status), row.fault) << row.ep << ' ' << row.fifty << ' ' << row.move;
+    }
+    // A pawn that cannot have come from its starting square leaves no en-passant square.
+    SetupStatus status;
+    status.epSquare = QStringLiteral("e6");
+    cells[12] = QLatin1Char('n'); // e7
+    EXPECT_EQ(checkSetupStatus(cells, status), Fault::EnPassantSquare);
+}
+
 TEST(SetupPosition, KingsAndPieceCodes)
 {
     SetupCells cells = emptyCells();

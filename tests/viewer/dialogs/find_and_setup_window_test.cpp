@@ -157,6 +157,51 @@ TEST_F(SetupTest, KingsAreRequired)
     EXPECT_EQ(m_window->board().OnMove(), QStringLiteral("B"));
 }
 
+// A status text that cannot go into a position is refused with what was wrong; nothing
+// reaches the main board or its tags until the texts are valid.
+TEST_F(SetupTest, StatusTextsAreCheckedBeforeTheyReachTheBoard)
+{
+    START_WINDOW_OR_SKIP();
+    FrmSetup *setup = openSetup();
+    const QStringList before = tagList();
+    const QString fenBefore = m_window->board().forsythOfPly(0);
+    struct Row {
+        const char *field;
+        const char *text;
+        const char *message;
+    };
+    const Row rows[] = {
+        {"txtEPSquare", "zz9", "EP Square \"zz9\" is not valid. Enter - or the square a pawn has just passed over: "
+                               "on rank 6 with White on move, on rank 3 with Black on move, with the pawn in front "
+                               "of it."},
+        {"txtFiftyMove", "-5", "50 Move \"-5\" is not valid. Enter a whole number from 0 to 32767."},
+        {"txtMoveNumber", "abc", "Move # \"abc\" is not valid. Enter a whole number from 1 to 32767."},
+    };
+    for (const Row &row : rows) {
+        const QString kept = in<QLineEdit>(setup, row.field)->text();
+        type(setup, row.field, QLatin1String(row.text));
+        press(setup, "cmdOK");
+        EXPECT_EQ(lastPrompt(), QStringLiteral("Setup Error|") + QLatin1String(row.message));
+        EXPECT_TRUE(setup->isVisible());
+        EXPECT_EQ(tagList(), before);
+        EXPECT_EQ(m_window->board().forsythOfPly(0), fenBefore);
+        type(setup, row.field, kept);
+    }
+    // Black has just played e7-e5: e6 is the square it passed over.
+    pressPalette(setup, 12);
+    clickCell(setup, 29);
+    pressPalette(setup, 13);
+    clickCell(setup, 13);
+    type(setup, "txtEPSquare", QStringLiteral("e6"));
+    type(setup, "txtFiftyMove", QStringLiteral("0"));
+    type(setup, "txtMoveNumber", QStringLiteral("3"));
+    press(setup, "cmdOK");
+    EXPECT_FALSE(setup->isVisible());
+    const QString fen = QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 3");
+    EXPECT_EQ(tagList(), setupTags(fen));
+    EXPECT_EQ(m_window->board().EP_Square(), QStringLiteral("e6"));
+}
+
 TEST_F(SetupTest, PaletteEraserAndReset)
 {
     START_WINDOW_OR_SKIP();
@@ -176,14 +221,14 @@ TEST_F(SetupTest, PaletteEraserAndReset)
     EXPECT_EQ(setup->cellCode(58), QLatin1Char('N'));
 
     in<QCheckBox>(setup, "chkBCQ")->setChecked(false);
-    type(setup, "txtEPSquare", QString());
+    type(setup, "txtMoveNumber", QStringLiteral(" 12 "));
     setup->findChild<QAction *>(QStringLiteral("mnuToolsReset"))->trigger();
     EXPECT_EQ(setup->cellCode(20), QLatin1Char('1'));
     EXPECT_EQ(setup->cellCode(57), QLatin1Char('R'));
     EXPECT_FALSE(in<QCheckBox>(setup, "chkBCQ")->isChecked());
     press(setup, "cmdOK");
     EXPECT_EQ(tagList().last(),
-              QStringLiteral("[Forsyth \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk  0 1\"]"));
+              QStringLiteral("[Forsyth \"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk - 0 12\"]"));
 }
 
 TEST_F(SetupTest, OpensOnceAndAfreshAfterClosing)

@@ -3,10 +3,13 @@
 
 #include "edit_windows_fixture.h"
 
+#include "viewer/dialogs/tag_lines.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using platform::MessageAnswer;
 using testsupport::EditWindowsTest;
@@ -187,4 +190,47 @@ TEST_F(TagEditorTest, TheAccessWordRevealsTheVariationBoardItemAndNothingElse)
     settle();
     editor = openEditor();
     EXPECT_EQ(editorLines(editor), before);
+}
+
+// Left open while the main window moves to the next game, the editor shows that game's
+// tags: its OK never writes the first game's lines, nor an edit begun on them, over the
+// second game.
+TEST_F(TagEditorTest, LeftOpenAcrossNextGameItFollowsTheMainWindow)
+{
+    START_WINDOW_OR_SKIP();
+    openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
+    click("Load");
+    QWidget *editor = openEditor();
+    lines(editor)->setCurrentRow(4);
+    type(editor, "txtSelected", QStringLiteral("begun on the first game"));
+    click("Next");
+    ASSERT_EQ(m_window->state().CurrentGame, 2);
+    const QStringList second = tagList();
+    EXPECT_EQ(editorLines(editor), second);
+    EXPECT_EQ(selectedLabel(editor), QStringLiteral("Nothing Selected"));
+    EXPECT_EQ(field(editor), QString());
+    press(editor, "cmdOK");
+    EXPECT_EQ(tagList(), second);
+    const qsizetype white = second.indexOf(QRegularExpression(QStringLiteral("\\[White .*")));
+    ASSERT_GE(white, 0);
+    EXPECT_EQ(m_window->board().WhitePlayer(), pavisto::tagValue(second.at(white)));
+}
+
+// An edited player name reaches the board's name label; the game-list entry still holds
+// the old name until the game is saved.
+TEST_F(TagEditorTest, AnEditedPlayerNameReachesTheBoardLabels)
+{
+    START_WINDOW_OR_SKIP();
+    openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
+    click("Load");
+    QWidget *editor = openEditor();
+    const qsizetype white = tagList().indexOf(QRegularExpression(QStringLiteral("\\[White .*")));
+    ASSERT_GE(white, 0);
+    lines(editor)->setCurrentRow(int(white));
+    type(editor, "txtSelected", QStringLiteral("A. Newname"));
+    press(editor, "cmdOK");
+    EXPECT_EQ(m_window->board().WhitePlayer(), QStringLiteral("A. Newname"));
+    auto *label = m_window->board().widget()->findChild<QLabel *>(QStringLiteral("lblWhitePlayer"));
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->text().contains(QStringLiteral("A. Newname"))) << label->text().toStdString();
 }

@@ -113,6 +113,37 @@ TEST_F(VariationBoard, ADraggedMoveCutsTheVariationAndSendReplacesTheMainGame)
     EXPECT_TRUE(variation().isVisible());
 }
 
+// A variation of one game is never sent over another game the main window moved on to;
+// back on the game it came from, Send goes through.
+TEST_F(VariationBoard, SendGoesOnlyToTheGameTheVariationCameFrom)
+{
+    if (!start())
+        GTEST_SKIP() << "the board control plugin is not built";
+    loadGame(OperaGame + "[Event \"Second\"]\r\n[White \"W\"]\r\n[Black \"B\"]\r\n\r\n1.d4 d5 *\r\n");
+    mainBoard().NavigatePly(7);
+    click("Variation");
+    sync();
+    dragOnVariationBoard(B8, C6);
+    ASSERT_EQ(varBoard().GameLength(), 8);
+
+    click("Next");
+    ASSERT_EQ(m_window->state().CurrentGame, 2);
+    send();
+    ASSERT_FALSE(m_prompts.records().isEmpty());
+    EXPECT_EQ(m_prompts.records().last().title, QStringLiteral("Send Variation To Main"));
+    EXPECT_EQ(m_prompts.records().last().text, QStringLiteral("The main board now shows another game than the one "
+                                                               "this board was synchronized with. Go back to that "
+                                                               "game, or Synchronize, before sending."));
+    EXPECT_EQ(mainBoard().GameLength(), 2);
+    EXPECT_FALSE(mainBoard().GameChanged());
+
+    click("Prev");
+    send();
+    EXPECT_EQ(mainBoard().GameLength(), 8);
+    EXPECT_EQ(mainBoard().MoveText(), QStringLiteral("Nc6"));
+    EXPECT_TRUE(mainBoard().GameChanged());
+}
+
 TEST_F(VariationBoard, ASetUpGameComesFromItsPositionTagNotFromAPlayerNamedForsyth)
 {
     START_WINDOW_OR_SKIP();

@@ -2,6 +2,9 @@
 
 #include "main_window_fixture.h"
 
+#include "platform/qt_prompts.h"
+
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
@@ -10,6 +13,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -50,6 +54,50 @@ public:
 
 private:
     platform::Prompts *m_previous;
+};
+
+// Message boxes as real QMessageBoxes, each closed by the next queued way as soon as
+// it is open; the other prompts are answered by the prompts below.
+class RealMessageBoxes final : public platform::Prompts {
+public:
+    enum class Way { Escape, CloseBox };
+
+    RealMessageBoxes() : m_previous(&platform::prompts()) { platform::setPrompts(this); }
+    ~RealMessageBoxes() override { platform::setPrompts(m_previous); }
+
+    void queue(Way way) { m_ways.push_back(way); }
+    const QStringList &titles() const { return m_titles; }
+    void clearTitles() { m_titles.clear(); }
+
+    platform::MessageAnswer message(const platform::MessageRequest &request) override
+    {
+        m_titles << request.title;
+        if (!m_ways.empty()) {
+            const Way way = m_ways.front();
+            m_ways.pop_front();
+            QTimer::singleShot(0, [way] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                if (way == Way::CloseBox) {
+                    box->close();
+                    return;
+                }
+                QWidget *focus = box->focusWidget();
+                QTest::keyClick(focus ? focus : box, Qt::Key_Escape);
+            });
+        }
+        return m_real.message(request);
+    }
+    std::optional<QString> input(const platform::InputRequest &r) override { return m_previous->input(r); }
+    std::optional<QString> openFileName(const platform::FileRequest &r) override { return m_previous->openFileName(r); }
+    std::optional<QString> saveFileName(const platform::FileRequest &r) override { return m_previous->saveFileName(r); }
+    std::optional<quint32> color(quint32 initial) override { return m_previous->color(initial); }
+
+private:
+    platform::QtPrompts m_real;
+    platform::Prompts *m_previous;
+    std::deque<Way> m_ways;
+    QStringList m_titles;
 };
 
 } // namespace
@@ -249,7 +297,60 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
     click("Next");
     EXPECT_EQ(m_prompts.records().last().title, QStringLiteral("Unsaved Game Changes"));
     EXPECT_EQ(m_window->state().CurrentGame, 1);
-    EXPECT_EQ(listIndex(), 1);
+    EXPECT_EQ(listIndex(), 0);
+}
+
+// Escape and the title bar's close box on the real unsaved-game prompt cancel: the
+// annotated game stays on the board, changed, and the window stays open.
+TEST_F(CommandsTest, EscapeOrTheCloseBoxOnTheUnsavedGamePromptKeepTheGame)
+{
+    RealMessageBoxes boxes;
+    START_WINDOW_OR_SKIP();
+    openPhilidor();
+    click("Load");
+    click("Forward");
+    control<QPlainTextEdit>("txtAnnotation")->setPlainText(QStringLiteral("keep me"));
+    QTest::mouseClick(control<QPushButton>("cmdSetAnno"), Qt::LeftButton);
+    const QString moves = m_window->board().MoveList_A();
+
+    using Way = RealMessageBoxes::Way;
+    for (const Way way : {Way::Escape, Way::CloseBox}) {
+        boxes.queue(way);
+        click("Next");
+        boxes.queue(way);
+        EXPECT_FALSE(m_window->close());
+        EXPECT_EQ(boxes.titles(), QStringList(2, QStringLiteral("Unsaved Game Changes")));
+        EXPECT_EQ(m_window->state().CurrentGame, 1);
+        EXPECT_EQ(listIndex(), 0);
+        EXPECT_TRUE(m_window->board().GameChanged());
+        EXPECT_EQ(m_window->board().MoveList_A(), moves);
+        EXPECT_EQ(m_window->board().ReadAnnotation(), QStringLiteral("keep me"));
+        boxes.clearTitles();
+    }
+}
+
+// Auto play does not move on while the annotation box holds typed text: the move would
+// refill the box. Once the text is applied the game goes on and the note stays.
+TEST_F(CommandsTest, AutoPlayWaitsWhileTheAnnotationBoxHoldsTypedText)
+{
+    START_WINDOW_OR_SKIP();
+    openPhilidor();
+    click("Load");
+    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    auto *box = control<QPlainTextEdit>("txtAnnotation");
+    QTest::keyClicks(box, QStringLiteral("a plan"));
+    click("StartAP");
+    timer1()->setInterval(1);
+    QTest::qWait(100);
+    EXPECT_EQ(m_window->board().Ply(), 0);
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("a plan"));
+
+    QTest::mouseClick(control<QPushButton>("cmdSetAnno"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_window->board().Ply() >= 2; }, 5000));
+    click("StopAP");
+    m_window->board().NavigatePly(0);
+    EXPECT_EQ(m_window->board().ReadAnnotation(), QStringLiteral("a plan"));
+    EXPECT_TRUE(m_window->board().GameChanged());
 }
 
 TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
