@@ -101,7 +101,7 @@ int TolvarControl::scaled(int twips) const
 
 QPoint TolvarControl::scaledPoint(int leftTwips, int topTwips) const
 {
-    return m_origin + QPoint(scaled(leftTwips), scaled(topTwips));
+    return {scaled(leftTwips), scaled(topTwips)};
 }
 
 void TolvarControl::createLabels()
@@ -128,12 +128,10 @@ void TolvarControl::resizeEvent(QResizeEvent *)
 
 void TolvarControl::layoutSurface()
 {
-    // The designed surface scaled to fit, by whole pixels per square so that every square
-    // has the same size; the room left over is shared on both sides.
+    // The designed surface scaled to fit from the top left corner, by whole pixels per
+    // square so that every square has the same size.
     const qreal scale = std::min(qreal(width()) / ControlSize.width(), qreal(height()) / ControlSize.height());
     m_cellSize = std::max(MinimumCellSize, int(scale * PieceImageSize + 1e-9));
-    const QSize used(scaled(4500), scaled(5160));
-    m_origin = QPoint(std::max(0, (width() - used.width()) / 2), std::max(0, (height() - used.height()) / 2));
 
     const int panelSide = 2 * BoardPanel::BorderPixels + 2 * scaled(CellMarginTwips) + 8 * m_cellSize;
     m_panel->setGeometry(QRect(scaledPoint(PanelLeftTwips, PanelTopTwips), QSize(panelSide, panelSide)));

@@ -122,7 +122,6 @@ private:
     platform::EventSink *m_sink = nullptr;
     BoardPanel *m_panel = nullptr;
     int m_cellSize = 32;
-    QPoint m_origin;
     // The release that ends a double click is no click of its own.
     bool m_doubleClicked = false;
     QLabel *m_lblWhitePlayer = nullptr;

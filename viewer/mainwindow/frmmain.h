@@ -206,6 +206,7 @@ private:
     FrmLoadFile *m_loadFile = nullptr;
     HostedBoard *m_board = nullptr;
     FrmVariation *m_variation = nullptr;
+    bool m_variationPlaced = false;
 
     QToolBar *m_toolbar = nullptr;
     QWidget *m_picMain = nullptr;

@@ -13,6 +13,7 @@
 
 #include "platform/property_bag.h"
 #include "platform/units.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace {
 
@@ -292,6 +295,9 @@ void FrmMain::mnuBoardReverse_Click()
 
 void FrmMain::openVariationBoard()
 {
+    // Placed over the main window the first time; later it stays where the user put it.
+    if (!std::exchange(m_variationPlaced, true))
+        platform::placeOver(m_variation, this);
     m_variation->show();
     m_variation->raise();
     m_variation->activateWindow();

@@ -3,6 +3,7 @@
 #include "frmmain.h"
 #include "hosted_board.h"
 #include "toolbar_icons.h"
+#include "viewer/dialogs/board_growth.h"
 
 #include "platform/units.h"
 
@@ -30,8 +31,6 @@ using platform::twipsToPixels;
 constexpr int ToolbarTwips = 360;
 // The status labels reach up to the tag list.
 constexpr int StatusLabelTwips = 5940 - 60 - 4560;
-// The board control grows by a 32nd of its designed size at a time (a pixel per square).
-constexpr int BoardSteps = 32;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -341,13 +340,9 @@ void FrmMain::growBoard(int width, int centralHeight)
     const QSize designed = boardWidget->sizeHint();
     const int gap = twipsToPixels(5700 - ToolbarTwips - 5265);
     const int designedCentral = twipsToPixels(5265) + 2 * gap + m_designed.value(m_lstPGNFiles).height();
-    const int roomWidth = designed.width() + std::max(0, width - twipsToPixels(9210));
-    const int roomHeight = designed.height() + std::max(0, centralHeight - designedCentral);
-    // The control grows by whole pixels per square: a 32nd of its designed size a step.
-    const int steps = std::max(BoardSteps, std::min(BoardSteps * roomWidth / designed.width(),
-                                                     BoardSteps * roomHeight / designed.height()));
-    const QSize size((designed.width() * steps + BoardSteps - 1) / BoardSteps,
-                     (designed.height() * steps + BoardSteps - 1) / BoardSteps);
+    const QSize room(designed.width() + std::max(0, width - twipsToPixels(9210)),
+                     designed.height() + std::max(0, centralHeight - designedCentral));
+    const QSize size = grownBoardSize(designed, room);
     boardWidget->resize(size);
     const int dw = size.width() - designed.width();
     const int dh = size.height() - designed.height();

@@ -13,6 +13,7 @@
 
 #include "platform/desktop.h"
 #include "platform/prompts.h"
+#include "platform/window_placement.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -74,6 +75,7 @@ void showOnce(QPointer<Window> &window, QWidget *parent)
     if (!window) {
         window = new Window(parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        platform::placeOver(window, parent);
     }
     window->show();
     window->raise();

@@ -208,10 +208,10 @@ TEST_F(BoardDrawing, TheBoardGrowsWithTheControlBySquaresOfWholePixels)
         const int margin = child("picBoard1")->x() - 2;
         EXPECT_EQ(panel.width(), 2 * 2 + 2 * margin + 8 * q);
         EXPECT_EQ(child("picBoard64")->pos(), child("picBoard1")->pos() + QPoint(7 * q, 7 * q));
-        // The designed surface scaled, its spare room shared on both sides.
+        // The designed surface scaled from the top left corner.
         auto scaled = [q](int twips) { return (twips * q + 240) / 480; };
-        EXPECT_EQ(panel.topLeft(), QPoint((row.control.width() - scaled(4500)) / 2 + scaled(330),
-                                          (row.control.height() - scaled(5160)) / 2 + scaled(420)));
+        EXPECT_EQ(panel.topLeft(), QPoint(scaled(330), scaled(420)));
+        EXPECT_LE(scaled(4500), row.control.width());
 
         // The king on e1 is drawn at the square's size: 29 of 32 pixels high.
         const QImage image = grab();
