@@ -111,7 +111,7 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
                  c.ViewBlack();
          }},
         {dispid::PromotionPiece, "PromotionPiece", [](C &c) -> V { return text(c.m_engine.PromotionPiece); },
-         [](C &c, const V &v) { c.m_engine.PromotionPiece = stdText(v); }},
+         [](C &c, const V &v) { c.m_engine.setPromotionPiece(stdText(v)); }},
     };
     return entries;
 }
