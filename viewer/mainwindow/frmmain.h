@@ -105,6 +105,7 @@ private:
                      void (FrmMain::*handler)(), const QKeySequence &shortcut = {});
     void addSeparator(QMenu *menu, const QString &name);
     void applyResizeRules();
+    void growBoard(int width, int centralHeight);
     void updateDateAndTime();
 
     // Start-up and command routing (frmmain_commands.cpp)
@@ -186,6 +187,8 @@ private:
     void mnuFilePrint_Click();
     void mnuEditCopyClipboard_Click();
     void mnuEditCopyBitmap_Click();
+    void mnuEditCopyFEN_Click();
+    void mnuEditPaste_Click();
     void CaptureScreen();
     QImage CaptureBoardArea() const;
     void mnuToolsEditorsNotepad_Click();
@@ -206,6 +209,7 @@ private:
     FrmLoadFile *m_loadFile = nullptr;
     HostedBoard *m_board = nullptr;
     FrmVariation *m_variation = nullptr;
+    bool m_variationPlaced = false;
 
     QToolBar *m_toolbar = nullptr;
     QWidget *m_picMain = nullptr;
@@ -229,6 +233,11 @@ private:
     QTimer *m_timer2 = nullptr;
     QTimer *m_clock = nullptr;
 
+    // Designed places of the widgets that move when the board grows.
+    QList<QWidget *> m_besideBoard;
+    QList<QWidget *> m_belowMoveList;
+    QHash<QWidget *, QRect> m_designed;
+
     QHash<QString, QAction *> m_items;
     QHash<QString, QAction *> m_buttons;
 
@@ -245,6 +254,8 @@ private:
     void mnuToolsEditTags_Click();
     void mnuEditFind_Click();
     void mnuToolsSetup_Click();
+    // A new game from a FEN position, as Setup Pieces' OK makes it.
+    bool startGameFromPosition(const QString &fen);
     EditWindowsHost *m_editHost = nullptr;
     QPointer<FrmOptions> m_frmOptions;
     QPointer<FrmTagEditor> m_frmTagEditor;
