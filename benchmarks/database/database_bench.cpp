@@ -52,8 +52,8 @@ public:
     QString annotatedMoveList() const override { return {}; }
     QStringList tagLines() const override { return {}; }
     QString moveListText() const override { return {}; }
-    int selectedGameIndex() const override { return -1; }
-    void selectGameIndex(int) override {}
+    int selectedGame() const override { return -1; }
+    void selectGame(int) override {}
     void SetupNewGame() override {}
     bool markDeletedChecked() const override { return false; }
     void setMarkDeletedChecked(bool) override {}
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     const double entriesSeconds = bestSeconds(3, [&] {
         listChars = 0;
         for (int row = 0; row < list.rowCount(); ++row)
-            listChars += list.data(list.index(row)).toString().size();
+            listChars += list.data(list.index(row, 0), Qt::ToolTipRole).toString().size();
     });
 
     QTemporaryDir dir;
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     std::printf("file                %s\n", qPrintable(path));
     std::printf("size                %.2f MB (%lld bytes), %s\n", megabytes, qlonglong(bytes.size()),
                 state.Games.encoding() == TextEncoding::Windows1252 ? "Windows-1252" : "UTF-8");
-    std::printf("games               %d%s\n", result.count, result.limitReached ? " (limit reached)" : "");
+    std::printf("games               %d\n", result.count);
     std::printf("read file           %.1f ms\n", readSeconds * 1e3);
     std::printf("split into games    %.1f ms = %.0f MB/s (best of 10, %d progress calls)\n", splitSeconds * 1e3,
                 megabytes / splitSeconds, progressCalls);

@@ -51,7 +51,7 @@ void SearchWithoutMatch(benchmark::State &state, const char *text)
     const auto range = pavisto::searchRange(pavisto::FindCommand::First, -1, games.count());
     for (auto _ : state) {
         pavisto::GameSearch search(games, QString::fromUtf8(text));
-        benchmark::DoNotOptimize(search.find(range));
+        benchmark::DoNotOptimize(search.find(range, [](int position) { return position + 1; }));
     }
     state.counters["games"] = games.count();
 }

@@ -106,13 +106,9 @@ void DatabaseCommands::loadFile(const QString &path)
     m_host.closeProgress();
     // The games read before a failure stay and are listed, so the list and the
     // database agree; nothing new was added, so there is nothing unsaved either.
-    if (contents.error || result.limitReached) {
+    if (contents.error) {
         busy.reset();
-        if (contents.error)
-            platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());
-        else
-            platform::messageBox(QStringLiteral("Maximum Limit Of Database Reached"), MessageButtons::Ok,
-                                 MessageIcon::None, QStringLiteral("Ludrin Basics Limit = 32,000 Games"));
+        platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());
         busy.emplace();
     }
     if (!contents.error)
@@ -120,7 +116,7 @@ void DatabaseCommands::loadFile(const QString &path)
     FillGameList();
     m_host.clearPreview();
     if (!contents.error && result.count >= 1)
-        m_host.selectGameIndex(0);
+        m_host.selectGame(m_list.gameAt(0));
     m_host.UpdateCommandState();
     m_state.FileChanged = false;
 }
@@ -140,8 +136,8 @@ void DatabaseCommands::saveGame()
     m_host.setGameChanged(false);
     FillGameList();
     if (isNew)
-        m_state.CurrentGame = qint16(game);
-    m_host.selectGameIndex(m_state.CurrentGame - 1);
+        m_state.CurrentGame = game;
+    m_host.selectGame(m_state.CurrentGame);
     m_state.FileChanged = true;
     m_host.setGameChanged(false);
     m_host.UpdateCommandState();
@@ -163,7 +159,7 @@ void DatabaseCommands::saveGameAs()
 
 bool DatabaseCommands::saveAll()
 {
-    if (m_list.rowCount() == 0) {
+    if (m_list.totalCount() == 0) {
         platform::messageBox(QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
                              MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
         return false;
@@ -201,7 +197,9 @@ void DatabaseCommands::markAsDeleted()
     m_host.setMarkDeletedChecked(deleted);
     if (!m_state.Games.isAllocated())
         return;
-    m_state.Games.setDeleted(m_host.selectedGameIndex() + 1, deleted);
+    const int game = m_host.selectedGame();
+    m_state.Games.setDeleted(game, deleted);
+    m_list.gameMarked(game);
     m_host.setDeleteButtonPressed(deleted);
 }
 

@@ -11,7 +11,7 @@ namespace pavisto {
 // commands. One instance lives for the whole run.
 struct ViewerState {
     GameDatabase Games;
-    qint16 CurrentGame = -1;     // game on the main board, -1 for a new game
+    int CurrentGame = -1;        // game on the main board, -1 for a new game
     QString PGNFileName;         // file last opened or written by Save All
     bool FileChanged = false;    // the database differs from the file
     bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
