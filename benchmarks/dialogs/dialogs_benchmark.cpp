@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -74,7 +74,7 @@ void FindLastFromTheDialog(benchmark::State &state)
     for (auto _ : state)
         find->find(pavisto::FindCommand::Last);
     state.counters["games"] = window.state().Games.count();
-    state.counters["found"] = window.findChild<QListView *>(QStringLiteral("lstPGNFiles"))->currentIndex().row() + 1;
+    state.counters["found"] = window.findChild<QTableView *>(QStringLiteral("lstPGNFiles"))->currentIndex().row() + 1;
 }
 BENCHMARK(FindLastFromTheDialog)->Unit(benchmark::kMillisecond);
 
