@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test the viewer.
+# Installs the Debian 12 packages needed to build, run, test and package the viewer.
 set -euo pipefail
 packages=(
     build-essential cmake
@@ -8,6 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth
+    desktop-file-utils appstream shared-mime-info strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,3 +1,4 @@
+#include "viewer/command_line.h"
 #include "viewer/mainwindow/frmmain.h"
 
 #include "platform/busy_pointer.h"
@@ -5,12 +6,21 @@
 #include "platform/qt_prompts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pavisto"));
     QApplication::setApplicationVersion(QStringLiteral(PAVISTO_VERSION));
+    // Ties the windows to the installed launcher entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PAVISTO_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pavisto/" PAVISTO_APP_ID ".svg")));
+
+    QCommandLineParser commandLine;
+    pavisto::describeCommandLine(commandLine);
+    commandLine.process(app);
 
     // Real dialogs and the hourglass pointer; the main window counts the open dialogs
     // on top of these prompts.
@@ -21,6 +31,6 @@ int main(int argc, char *argv[])
     FrmMain window;
     prompts.setParent(&window);
     window.show();
-    const int result = QApplication::exec();
-    return result;
+    pavisto::openFileArgument(window, commandLine);
+    return QApplication::exec();
 }

@@ -1,3 +1,5 @@
+#include "movetext_scanner.h"
+
 #include "game_engine.h"
 
 #include "platform/prompts.h"
@@ -72,47 +74,22 @@ void addVariation(std::string &annotation, std::string_view variation)
 
 } // namespace
 
-void GameEngine::StripMovesFromList()
+ScanEnd scanMovetext(std::string_view text, MovetextSink &sink)
 {
-    const std::string_view text = txtEvalText;
-    int plies = 0;
-    int number = SetupMode ? MoveNumber : 1;
-    bool whiteNext = true;
-    if (OnMove == 'B') {
-        PlyRecords[0].MoveSAN = "...";
-        writeMoveNumberText(0, MoveNumber);
-        whiteNext = false;
-    }
-
-    // False when the record is full: the scan ends with the plies stored so far. Glyphs
-    // glued to the move ("e4!", "Nf3?!") are no part of its SAN: they join the comments of
-    // its ply, and a word of glyphs alone is only a comment.
-    const auto recordMove = [&](std::string_view word) {
+    // Glyphs glued to a move ("e4!", "Nf3?!") are no part of its SAN: they join the
+    // comments of its ply, and a word of glyphs alone is only a comment.
+    const auto recordMove = [&sink](std::string_view word) {
         std::size_t sanLength = word.size();
         while (sanLength > 0 && isGlyph(word[sanLength - 1]))
             --sanLength;
         const std::string_view glyphs = word.substr(sanLength);
         word = word.substr(0, sanLength);
-        if (word.empty()) {
-            addComment(PlyRecords[plies].Annotation, glyphs);
-            return true;
-        }
-        if (plies == MaxPly) {
-            platform::messageBox(QStringLiteral("Error reading game information."), platform::MessageButtons::Ok,
-                                 platform::MessageIcon::None, QStringLiteral("Error Reading Game"));
+        if (!word.empty() && !sink.move(word))
             return false;
-        }
-        ++plies;
-        PlyRecords[plies].MoveSAN.assign(word);
-        GameLength = static_cast<std::int16_t>(plies);
-        writeMoveNumberText(plies, number);
-        if (!whiteNext)
-            ++number;
-        whiteNext = !whiteNext;
-        addComment(PlyRecords[plies].Annotation, glyphs);
+        if (!glyphs.empty())
+            sink.comment(glyphs);
         return true;
     };
-    const auto endWithResult = [this](const char *result) { GameResult = result; };
 
     // A word that starts with "0" or "1" and is no result is skipped one character at a
     // time, so its end is remembered: no stop character lies before it, and a long
@@ -132,14 +109,16 @@ void GameEngine::StripMovesFromList()
         case '0': {
             const std::size_t end = endOfWord(true);
             const std::string_view word = text.substr(pos, end - pos);
-            if (word == "0-1" || word == "0:1")
-                return endWithResult("0-1");
+            if (word == "0-1" || word == "0:1") {
+                sink.result("0-1");
+                return ScanEnd::Result;
+            }
             // Castling with glyphs is short; a long word is never castling.
             const std::string_view castling =
                 word.size() > 9 ? std::string_view() : word.substr(0, word.find_first_of("!?"));
             if (castling == "0-0" || castling == "0-0-0") {
                 if (!recordMove(word))
-                    return;
+                    return ScanEnd::Stopped;
                 pos = end;
             } else {
                 ++pos;
@@ -148,10 +127,14 @@ void GameEngine::StripMovesFromList()
         }
         case '1': {
             const std::string_view word = text.substr(pos, endOfWord(false) - pos);
-            if (word == "1-0" || word == "1:0")
-                return endWithResult("1-0");
-            if (word == "1/2-1/2" || word == "1/2")
-                return endWithResult("1/2-1/2");
+            if (word == "1-0" || word == "1:0") {
+                sink.result("1-0");
+                return ScanEnd::Result;
+            }
+            if (word == "1/2-1/2" || word == "1/2") {
+                sink.result("1/2-1/2");
+                return ScanEnd::Result;
+            }
             ++pos;
             break;
         }
@@ -160,17 +143,18 @@ void GameEngine::StripMovesFromList()
             ++pos;
             break;
         case '*':
-            return endWithResult("*");
+            sink.result("*");
+            return ScanEnd::Result;
         case ';': {
             const std::size_t cr = text.find('\r', pos);
             const std::size_t end = cr == std::string_view::npos ? text.size() : cr + 1;
-            addComment(PlyRecords[plies].Annotation, text.substr(pos, end - pos));
+            sink.comment(text.substr(pos, end - pos));
             pos = end;
             break;
         }
         case '(': {
             const std::size_t end = variationEnd(text, pos);
-            addVariation(PlyRecords[plies].Annotation, text.substr(pos, end - pos));
+            sink.variation(text.substr(pos, end - pos));
             pos = end;
             break;
         }
@@ -178,7 +162,7 @@ void GameEngine::StripMovesFromList()
             // An unclosed comment runs to the end of the text.
             const std::size_t close = text.find('}', pos + 1);
             const std::size_t end = close == std::string_view::npos ? text.size() : close;
-            addComment(PlyRecords[plies].Annotation, text.substr(pos + 1, end - pos - 1));
+            sink.comment(text.substr(pos + 1, end - pos - 1));
             pos = end + 1;
             break;
         }
@@ -188,7 +172,7 @@ void GameEngine::StripMovesFromList()
             while (end < text.size() && isDigit(text[end]))
                 ++end;
             if (end > pos + 1) {
-                addComment(PlyRecords[plies].Annotation, text.substr(pos, end - pos));
+                sink.comment(text.substr(pos, end - pos));
                 pos = end;
                 break;
             }
@@ -197,14 +181,66 @@ void GameEngine::StripMovesFromList()
         default: {
             const std::size_t end = wordEnd(text, pos);
             if (!recordMove(text.substr(pos, end - pos)))
-                return;
+                return ScanEnd::Stopped;
             pos = end + 1;
             break;
         }
         }
     }
+    return ScanEnd::Completed;
+}
+
+void GameEngine::StripMovesFromList()
+{
+    // Moves go into the record from entry 1 with their move numbers; comments join the
+    // entry of the ply they follow.
+    class RecordSink final : public MovetextSink {
+    public:
+        explicit RecordSink(GameEngine &engine) : m_engine(engine) {}
+        int plies = 0;
+
+        bool move(std::string_view san) override
+        {
+            if (plies == MaxPly) {
+                platform::messageBox(QStringLiteral("Error reading game information."), platform::MessageButtons::Ok,
+                                     platform::MessageIcon::None, QStringLiteral("Error Reading Game"));
+                return false;
+            }
+            ++plies;
+            m_engine.PlyRecords[plies].MoveSAN.assign(san);
+            m_engine.GameLength = static_cast<std::int16_t>(plies);
+            m_engine.writeMoveNumberText(plies, m_number);
+            if (!m_whiteNext)
+                ++m_number;
+            m_whiteNext = !m_whiteNext;
+            return true;
+        }
+        void comment(std::string_view text) override { addComment(m_engine.PlyRecords[plies].Annotation, text); }
+        void variation(std::string_view text) override { addVariation(m_engine.PlyRecords[plies].Annotation, text); }
+        void result(std::string_view text) override { m_engine.GameResult.assign(text); }
+
+        void startWithBlack()
+        {
+            m_engine.PlyRecords[0].MoveSAN = "...";
+            m_engine.writeMoveNumberText(0, m_engine.MoveNumber);
+            m_whiteNext = false;
+        }
+        void setFirstNumber(int number) { m_number = number; }
+
+    private:
+        GameEngine &m_engine;
+        int m_number = 1;
+        bool m_whiteNext = true;
+    };
+
+    RecordSink sink(*this);
+    sink.setFirstNumber(SetupMode ? MoveNumber : 1);
+    if (OnMove == 'B')
+        sink.startWithBlack();
+    if (scanMovetext(txtEvalText, sink) != ScanEnd::Completed)
+        return;
     txtEvalText.clear();
-    GameLength = static_cast<std::int16_t>(plies);
+    GameLength = static_cast<std::int16_t>(sink.plies);
 }
 
 } // namespace tolvar

@@ -222,9 +222,17 @@ TEST(QtPromptsDialogs, EscapeAndTheCloseBoxAnswerTheCancellingButton)
 TEST(QtPromptsDialogs, CancelledInputIsNoAnswer)
 {
     QtPrompts prompts;
+    // Escape in the text field and the close box both cancel.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QWidget *focus = dialog->focusWidget();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(prompts.input({"Name?", "Tag", "x"}), std::nullopt);
     QTimer::singleShot(0, [] {
         if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
+            dialog->close();
     });
     EXPECT_EQ(prompts.input({"Name?", "Tag", "x"}), std::nullopt);
     QTimer::singleShot(0, [] {

@@ -74,11 +74,11 @@ TEST(PgnReplayCheck, OneLinePerGameWithTheFirstFailingPlyAndATotal)
     EXPECT_EQ(run.exitCode, 1);
     const QStringList expected = {
         QStringLiteral("1\t5\tok"),
-        QStringLiteral("2\t4\timport-error\t3\tKe3"),
+        QStringLiteral("2\t2\timport-error\t3\tKe3\tno piece can move there"),
         QStringLiteral("3\t2\tok"),
         QStringLiteral("4\t2\tok"),
-        QStringLiteral("5\t0\timport-error\t0\t(no FEN)"),
-        QStringLiteral("games 5  ok 3  import-error 2"),
+        QStringLiteral("5\t1\tok"),
+        QStringLiteral("games 5  ok 4  import-error 1"),
     };
     EXPECT_EQ(run.lines(), expected);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -97,13 +97,15 @@ TEST(PgnReplayCheck, GamesTheBoardCannotHoldWhole)
     longGame += "*\n\n";
     const QByteArray badCounter = "[Event \"Counter\"]\n[SetUp \"1\"]\n"
                                   "[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 99999\"]\n\n1. Kd2 *\n";
+    const QByteArray badFen = "\n[Event \"Bad FEN\"]\n[FEN \"4k3/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. Kd2 *\n";
     QTemporaryDir dir;
-    const ToolRun run = runTool({writeFile(dir, QStringLiteral("limits.pgn"), longGame + badCounter)});
+    const ToolRun run = runTool({writeFile(dir, QStringLiteral("limits.pgn"), longGame + badCounter + badFen)});
     EXPECT_EQ(run.exitCode, 1);
     const QStringList expected = {
-        QStringLiteral("1\t500\timport-error\t501\t(record full)"),
-        QStringLiteral("2\t1\timport-error\t0\t4k3/8/8/8/8/8/8/4K3 w - - 0 99999"),
-        QStringLiteral("games 2  ok 0  import-error 2"),
+        QStringLiteral("1\t500\timport-error\t501\t(record full)\tmore plies than the board holds"),
+        QStringLiteral("2\t1\tok"),
+        QStringLiteral("3\t0\timport-error\t0\t4k3/8/8/8/8/8/4K3 w - - 0 1\tunreadable FEN"),
+        QStringLiteral("games 3  ok 1  import-error 2"),
     };
     EXPECT_EQ(run.lines(), expected);
 }
@@ -133,13 +135,15 @@ TEST(PgnReplayPlies, EveryStoredPlyWithItsSanAndFen)
     const ToolRun run = runTool({QStringLiteral("--plies"), writeFile(dir, QStringLiteral("games.pgn"), fiveGames)});
     EXPECT_EQ(run.exitCode, 0);
     const QStringList lines = run.lines();
-    ASSERT_EQ(lines.size(), 5 + 4 + 2 + 2);
+    ASSERT_EQ(lines.size(), 5 + 2 + 2 + 2 + 1);
     EXPECT_EQ(lines[0], QStringLiteral("1\t1\te4\trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
     EXPECT_EQ(lines[4], QStringLiteral("1\t5\tBb5\tr1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3"));
-    // The move that was not made leaves the position as it was.
-    EXPECT_EQ(lines[7], QStringLiteral("2\t3\tKe3\trnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2"));
-    EXPECT_EQ(lines[9], QStringLiteral("3\t1\ta4\t4k3/8/8/8/P7/8/8/4K3 b - a3 0 1"));
-    EXPECT_EQ(lines[12], QStringLiteral("4\t2\tO-O-O+\t8/3k4/8/8/8/8/8/2KR4 b - - 2 2"));
+    // The game stops before the move that could not be made.
+    EXPECT_EQ(lines[6], QStringLiteral("2\t2\te5\trnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2"));
+    EXPECT_EQ(lines[7], QStringLiteral("3\t1\ta4\t4k3/8/8/8/P7/8/8/4K3 b - a3 0 1"));
+    EXPECT_EQ(lines[10], QStringLiteral("4\t2\tO-O-O+\t8/3k4/8/8/8/8/8/2KR4 b - - 2 2"));
+    // SetUp "1" without a position: the normal start.
+    EXPECT_EQ(lines[11], QStringLiteral("5\t1\te4\trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"));
 }
 
 TEST(PgnReplayPlay, DropsOfCoordinateMoves)

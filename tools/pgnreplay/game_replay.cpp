@@ -1,94 +1,88 @@
 #include "game_replay.h"
 
+#include "control/game/movetext_scanner.h"
+#include "control/rules/chess/fen.h"
+#include "control/rules/engine_state.h"
 #include "viewer/database/game_text.h"
-
-#include <algorithm>
-#include <string_view>
 
 namespace {
 
-const QString SetupMark = QStringLiteral("SetUp \"1\"");
-// Titles of the board's messages: its FEN reader's, and its scanner's when a movetext
-// holds more plies than the record.
-const QString FenReadErrorTitle = QStringLiteral("Error");
-const QString RecordFullTitle = QStringLiteral("Error Reading Game");
+// Collects the move words of a movetext, at most as many as the board's record holds.
+class TokenSink final : public tolvar::MovetextSink {
+public:
+    explicit TokenSink(std::vector<std::string_view> &tokens) : m_tokens(tokens) { m_tokens.clear(); }
+    bool full = false;
 
-// The piece placement of a FEN text: its first field.
-std::string_view placement(std::string_view fen)
+    bool move(std::string_view san) override
+    {
+        if (m_tokens.size() == tolvar::MaxPly) {
+            full = true;
+            return false;
+        }
+        m_tokens.push_back(san);
+        return true;
+    }
+    void comment(std::string_view) override {}
+    void variation(std::string_view) override {}
+    void result(std::string_view) override {}
+
+private:
+    std::vector<std::string_view> &m_tokens;
+};
+
+// The set-up position of a game, "" when it starts from the normal position. Most tag
+// sections name no position and are not split into lines.
+QString setupFen(const QByteArray &tags)
 {
-    return fen.substr(0, fen.find(' '));
+    if (!tags.contains("[FEN \"") && !tags.contains("[Forsyth \""))
+        return {};
+    return game_text::checkForForsyth(game_text::nonEmptyLines(QString::fromUtf8(tags))).fen;
 }
 
 } // namespace
 
-GameReplay::GameReplay()
-{
-    m_engine.setEventHandler([this](tolvar::EngineEvent event) {
-        if (event == tolvar::EngineEvent::LoadGameComplete || event == tolvar::EngineEvent::LoadSetupComplete)
-            m_completed = true;
-    });
-}
-
 ReplayOutcome GameReplay::replay(const pavisto::GameDatabase &games, int game)
 {
-    // Only a tag text holding SetUp "1" has a line holding it (the mark spans no line
-    // break), so most games skip splitting their tags into lines.
-    const QString tags = games.tags(game);
-    const game_text::SetupPosition setup = tags.contains(SetupMark)
-                                               ? game_text::checkForForsyth(game_text::nonEmptyLines(tags))
-                                               : game_text::SetupPosition{};
-    const std::string moves = games.moves(game).toStdString();
-    m_completed = false;
-    m_prompts.clearRecords();
+    m_tags.clear();
+    m_movetext.clear();
+    games.appendTagBytes(game, m_tags, pavisto::TextEncoding::Utf8);
+    games.appendMoveBytes(game, m_movetext, pavisto::TextEncoding::Utf8);
+    m_tokens.clear();
+    m_replayed.positions.clear();
+    m_replayed.moves.clear();
 
     ReplayOutcome outcome;
-    std::string fen;
-    if (setup.isSetupGame) {
-        fen = setup.fen.toStdString();
-        m_engine.LoadSetup(fen, moves);
-    } else {
-        m_engine.LoadGame(moves);
-    }
-    if (setup.isSetupGame && fen.empty()) {
-        outcome.importError = true;
-        outcome.failedToken = "(no FEN)";
+    if (m_movetext.isEmpty())
         return outcome;
-    }
-    if (!m_completed)
-        return outcome;
-
     outcome.loaded = true;
-    outcome.plies = m_engine.GameLength;
-    if (setup.isSetupGame && prompted(FenReadErrorTitle)) {
+
+    const QString fen = setupFen(m_tags);
+    tolvar::chess::Position start = tolvar::chess::Position::startPosition();
+    if (!fen.isEmpty()) {
+        const tolvar::chess::FenReading reading = tolvar::chess::readFen(fen.toStdString());
+        if (reading.error != tolvar::chess::FenError::None) {
+            outcome.importError = true;
+            outcome.failedToken = fen.toStdString();
+            outcome.reason = "unreadable FEN";
+            return outcome;
+        }
+        start = reading.position;
+    }
+
+    TokenSink sink(m_tokens);
+    tolvar::scanMovetext(std::string_view(m_movetext.constData(), std::size_t(m_movetext.size())), sink);
+    tolvar::replayMoves(start, m_tokens, m_replayed);
+    outcome.plies = m_replayed.plies();
+    if (m_replayed.error.kind != tolvar::chess::SanError::None) {
         outcome.importError = true;
-        outcome.failedToken = fen;
-    } else if (m_engine.ImportError) {
-        outcome.importError = true;
-        outcome.failedPly = firstUnmadePly();
-        outcome.failedToken = m_engine.PlyRecords[outcome.failedPly].MoveSAN;
-    } else if (prompted(RecordFullTitle)) {
-        // The scanner kept the first 500 plies and dropped the rest of the movetext.
+        outcome.failedPly = m_replayed.error.ply;
+        outcome.failedToken = m_replayed.error.token;
+        outcome.reason = tolvar::errorName(m_replayed.error.kind);
+    } else if (sink.full) {
         outcome.importError = true;
         outcome.failedPly = tolvar::MaxPly + 1;
         outcome.failedToken = "(record full)";
+        outcome.reason = "more plies than the board holds";
     }
     return outcome;
-}
-
-bool GameReplay::prompted(const QString &title) const
-{
-    return std::any_of(m_prompts.records().cbegin(), m_prompts.records().cend(),
-                       [&title](const platform::ScriptedPrompts::Record &record) { return record.title == title; });
-}
-
-int GameReplay::firstUnmadePly() const
-{
-    // Every move a board makes changes the placement of its pieces; a token the board
-    // could not make leaves the placement stored for its ply as it was.
-    const int last = std::min<int>(m_engine.GameLength, tolvar::MaxPly);
-    for (int ply = 1; ply <= last; ++ply) {
-        if (placement(m_engine.PlyRecords[ply].Fen) == placement(m_engine.PlyRecords[ply - 1].Fen))
-            return ply;
-    }
-    return last;
 }

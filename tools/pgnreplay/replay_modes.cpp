@@ -3,6 +3,8 @@
 #include "coordinate_play.h"
 #include "game_replay.h"
 
+#include "control/rules/chess/fen.h"
+
 #include "viewer/database/file_io.h"
 #include "viewer/database/pgn_export.h"
 #include "viewer/database/pgn_import.h"
@@ -97,7 +99,8 @@ int runCheck(const Options &options)
         out << game << '\t' << outcome.plies << '\t';
         if (outcome.importError) {
             ++failed;
-            out << "import-error\t" << outcome.failedPly << '\t' << outcome.failedToken << '\n';
+            out << "import-error\t" << outcome.failedPly << '\t' << outcome.failedToken << '\t' << outcome.reason
+                << '\n';
         } else {
             out << "ok\n";
         }
@@ -117,10 +120,9 @@ int runPlies(const Options &options)
         const ReplayOutcome outcome = replay.replay(games, game);
         if (!outcome.loaded)
             continue;
-        const tolvar::GameEngine &engine = replay.engine();
         for (int ply = 1; ply <= outcome.plies; ++ply) {
-            const tolvar::PlyRecord &record = engine.PlyRecords[ply];
-            out << game << '\t' << ply << '\t' << record.MoveSAN << '\t' << record.Fen << '\n';
+            out << game << '\t' << ply << '\t' << replay.token(ply) << '\t'
+                << tolvar::chess::writeFen(replay.moves().positions[ply]) << '\n';
         }
     }
     return ExitDone;

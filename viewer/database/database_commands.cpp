@@ -88,12 +88,16 @@ void DatabaseCommands::open()
     if (!askToKeepUnsavedWork())
         return;
     const std::optional<QString> path = chooseFile(false);
-    if (!path)
-        return;
-    m_state.PGNFileName = *path;
+    if (path)
+        openFile(*path);
+}
+
+void DatabaseCommands::openFile(const QString &path)
+{
+    m_state.PGNFileName = path;
     ClearDatabase();
     m_host.SetupNewGame();
-    loadFile(*path);
+    loadFile(path);
 }
 
 void DatabaseCommands::loadFile(const QString &path)

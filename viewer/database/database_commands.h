@@ -25,6 +25,8 @@ public:
     void AskSaveFile();
 
     void open();
+    // Opens a file as Open does once the user has chosen it, without asking.
+    void openFile(const QString &path);
     // Reads a file into the database, as Open does once the file is chosen.
     void loadFile(const QString &path);
     void saveGame();

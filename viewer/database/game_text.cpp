@@ -55,20 +55,19 @@ QString crlfText(QString boxText)
 
 SetupPosition checkForForsyth(const QStringList &tagLines)
 {
+    // As other PGN readers do, a position tag starts the game from that position even
+    // without SetUp "1", and SetUp "1" without a position starts from the normal one;
+    // only SetUp "0" says the tag is not the start.
     SetupPosition result;
-    for (const QString &line : tagLines) {
-        if (line.contains(QLatin1String("SetUp \"1\""))) {
-            result.isSetupGame = true;
-            break;
-        }
-    }
-    if (!result.isSetupGame)
-        return result;
+    for (const QString &line : tagLines)
+        if (line.contains(QLatin1String("SetUp \"0\"")))
+            return result;
     const QString *line = firstLineStartingWith(tagLines, QLatin1String("[Forsyth \""));
     if (!line)
         line = firstLineStartingWith(tagLines, QLatin1String("[FEN \""));
     if (line)
         result.fen = quotedValue(*line);
+    result.isSetupGame = !result.fen.isEmpty();
     return result;
 }
 

@@ -10,13 +10,14 @@ namespace game_text {
 
 // What a game's tag lines say about a set-up position.
 struct SetupPosition {
-    bool isSetupGame = false; // a line contains SetUp "1"
+    bool isSetupGame = false; // the game starts from `fen`
     QString fen;              // from the Forsyth tag, else from the FEN tag; "" when none
 };
 
-// The set-up position of a game from its tag lines (CheckForForsyth). The position is
-// the value of the first line beginning [Forsyth " or, when there is none, of the first
-// line beginning [FEN "; a line merely containing the word elsewhere does not count.
+// The set-up position of a game from its tag lines (CheckForForsyth): the value of the
+// first line beginning [Forsyth " or, when there is none, of the first line beginning
+// [FEN "; a line merely containing the word elsewhere does not count. A game is a set-up
+// game when that value is not empty and no line holds SetUp "0".
 SetupPosition checkForForsyth(const QStringList &tagLines);
 
 // The text between the first and the second double quote; "" when there are fewer.

@@ -23,6 +23,11 @@ void FrmMain::mnuFileOpen_Click()
     m_commands->open();
 }
 
+void FrmMain::openFile(const QString &path)
+{
+    m_commands->openFile(path);
+}
+
 void FrmMain::mnuFileClose_Click()
 {
     m_commands->close();

@@ -72,6 +72,9 @@ public:
     // The menu item with the given control name ("mnuFileOpen", ...).
     QAction *menuItem(const QString &name) const { return m_items.value(name); }
 
+    // Opens a PGN file as Open does once the file is chosen (the file named on the
+    // command line).
+    void openFile(const QString &path);
     // Runs the command of the toolbar button with that key, as a click on it does.
     void Toolbar1_ButtonClick(const QString &key);
 

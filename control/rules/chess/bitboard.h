@@ -32,11 +32,10 @@ inline Square popLowest(Bitboard &set)
 
 namespace detail {
 
-// Directions as (file, rank) steps: the four lines, then the four diagonals. The first
-// two of each group point towards higher square numbers.
+// Directions as (file, rank) steps: the four lines (up, right, down, left), then the four
+// diagonals (up-right, up-left, down-right, down-left).
 inline constexpr int stepFile[8] = {0, 1, 0, -1, 1, -1, 1, -1};
 inline constexpr int stepRank[8] = {1, 0, -1, 0, 1, 1, -1, -1};
-constexpr bool increasing(int direction) { return stepRank[direction] * 8 + stepFile[direction] > 0; }
 
 constexpr Bitboard jumps(Square square, const int (&files)[8], const int (&ranks)[8])
 {
@@ -52,6 +51,10 @@ constexpr Bitboard jumps(Square square, const int (&files)[8], const int (&ranks
 
 struct Tables {
     std::array<std::array<Bitboard, 8>, 64> rays{};
+    // Per square: its file, diagonal and anti-diagonal without the square itself.
+    std::array<std::array<Bitboard, 3>, 64> lines{};
+    // Rank attacks by file (0..7) and the six inner squares' occupancy of the rank.
+    std::array<std::array<std::uint8_t, 64>, 8> rankAttacks{};
     std::array<Bitboard, 64> knight{};
     std::array<Bitboard, 64> king{};
     std::array<std::array<Bitboard, 64>, 2> pawn{};  // squares a pawn of that colour attacks
@@ -75,6 +78,8 @@ constexpr Tables makeTables()
             }
             tables.rays[square][d] = ray;
         }
+        // The file (up and down); the diagonals are joined below.
+        tables.lines[square][0] = tables.rays[square][0] | tables.rays[square][2];
         tables.knight[square] = jumps(square, knightFiles, knightRanks);
         tables.king[square] = jumps(square, kingFiles, kingRanks);
         const int file = fileOf(square);
@@ -88,21 +93,49 @@ constexpr Tables makeTables()
             tables.pawn[side][square] = set;
         }
     }
+    for (Square square = 0; square < 64; ++square) {
+        tables.lines[square][1] = tables.rays[square][4] | tables.rays[square][7];
+        tables.lines[square][2] = tables.rays[square][5] | tables.rays[square][6];
+    }
+    for (int file = 0; file < 8; ++file) {
+        for (int inner = 0; inner < 64; ++inner) {
+            const int occupancy = inner << 1;
+            std::uint8_t seen = 0;
+            for (int f = file + 1; f < 8; ++f) {
+                seen |= static_cast<std::uint8_t>(1 << f);
+                if (occupancy & (1 << f))
+                    break;
+            }
+            for (int f = file - 1; f >= 0; --f) {
+                seen |= static_cast<std::uint8_t>(1 << f);
+                if (occupancy & (1 << f))
+                    break;
+            }
+            tables.rankAttacks[file][inner] = seen;
+        }
+    }
     return tables;
 }
 
 inline constexpr Tables tables = makeTables();
 
-// The squares seen along one direction up to and including the first occupied one.
-inline Bitboard rayAttacks(Square square, int direction, Bitboard occupied)
+// The squares seen along a file or diagonal `mask` (the square excluded) from `square`:
+// subtracting the slider from the blockers above it and, byte-swapped, below it.
+inline Bitboard lineAttacks(Square square, Bitboard mask, Bitboard occupied)
 {
-    const Bitboard ray = tables.rays[square][direction];
-    const Bitboard blockers = ray & occupied;
-    if (!blockers)
-        return ray;
-    const Square first = increasing(direction) ? lowestSquare(blockers)
-                                               : static_cast<Square>(63 - std::countl_zero(blockers));
-    return ray ^ tables.rays[first][direction];
+    const Bitboard slider = bit(square);
+    Bitboard forward = occupied & mask;
+    Bitboard reverse = __builtin_bswap64(forward);
+    forward -= slider;
+    reverse -= __builtin_bswap64(slider);
+    return (forward ^ __builtin_bswap64(reverse)) & mask;
+}
+
+inline Bitboard rankLineAttacks(Square square, Bitboard occupied)
+{
+    const int shift = rankOf(square) * 8;
+    const auto inner = static_cast<int>((occupied >> (shift + 1)) & 63);
+    return Bitboard{tables.rankAttacks[fileOf(square)][inner]} << shift;
 }
 
 } // namespace detail
@@ -113,13 +146,13 @@ inline Bitboard kingAttacks(Square square) { return detail::tables.king[square];
 inline Bitboard pawnAttacks(int side, Square square) { return detail::tables.pawn[side][square]; }
 inline Bitboard rookAttacks(Square square, Bitboard occupied)
 {
-    return detail::rayAttacks(square, 0, occupied) | detail::rayAttacks(square, 1, occupied)
-           | detail::rayAttacks(square, 2, occupied) | detail::rayAttacks(square, 3, occupied);
+    return detail::lineAttacks(square, detail::tables.lines[square][0], occupied)
+           | detail::rankLineAttacks(square, occupied);
 }
 inline Bitboard bishopAttacks(Square square, Bitboard occupied)
 {
-    return detail::rayAttacks(square, 4, occupied) | detail::rayAttacks(square, 5, occupied)
-           | detail::rayAttacks(square, 6, occupied) | detail::rayAttacks(square, 7, occupied);
+    return detail::lineAttacks(square, detail::tables.lines[square][1], occupied)
+           | detail::lineAttacks(square, detail::tables.lines[square][2], occupied);
 }
 // The squares strictly between two squares of one line or diagonal; empty otherwise.
 inline Bitboard between(Square a, Square b) { return detail::tables.between[a][b]; }

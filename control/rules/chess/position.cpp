@@ -14,6 +14,16 @@ constexpr CastlingSquares castlingTable[4] = {
     {makeSquare(4, 7), makeSquare(2, 7), makeSquare(0, 7), makeSquare(3, 7)},
 };
 
+// The rights lost when a piece leaves or arrives on a square: a king's or rook's home.
+constexpr std::array<std::uint8_t, 64> rightsLost = [] {
+    std::array<std::uint8_t, 64> lost{};
+    for (int i = 0; i < 4; ++i) {
+        lost[castlingTable[i].kingFrom] |= static_cast<std::uint8_t>(1u << i);
+        lost[castlingTable[i].rookFrom] |= static_cast<std::uint8_t>(1u << i);
+    }
+    return lost;
+}();
+
 constexpr int rightIndex(CastlingRight right) { return std::countr_zero(static_cast<unsigned>(right)); }
 
 constexpr bool isPromotionPiece(PieceType type)
@@ -72,12 +82,12 @@ bool Position::inCheck() const
 
 void Position::setPiece(Square square, Piece piece)
 {
-    const Piece old = m_board[square];
+    const Piece old = pieceAt(square);
     if (!old.isNone()) {
         m_byColor[sideIndex(old.color)] &= ~bit(square);
         m_byType[index(old.type)] &= ~bit(square);
     }
-    m_board[square] = piece;
+    m_board[square] = codeOf(piece);
     if (!piece.isNone()) {
         m_byColor[sideIndex(piece.color)] |= bit(square);
         m_byType[index(piece.type)] |= bit(square);
@@ -90,8 +100,8 @@ void Position::setCastlingRights(std::uint8_t rights)
     for (const CastlingRight right : {WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide}) {
         const CastlingSquares squares = castlingSquares(right);
         const Color color = right <= WhiteQueenSide ? Color::White : Color::Black;
-        if ((rights & right) && m_board[squares.kingFrom] == Piece{color, PieceType::King}
-            && m_board[squares.rookFrom] == Piece{color, PieceType::Rook})
+        if ((rights & right) && pieceAt(squares.kingFrom) == Piece{color, PieceType::King}
+            && pieceAt(squares.rookFrom) == Piece{color, PieceType::Rook})
             m_castling |= right;
     }
 }
@@ -103,9 +113,8 @@ void Position::setEnPassantSquare(Square square)
         return;
     const Color mover = opposite(m_side);
     const int passedRank = mover == Color::White ? 2 : 5;
-    if (rankOf(square) != passedRank || !m_board[square].isNone()
-        || !m_board[square - forward(mover)].isNone()
-        || m_board[square + forward(mover)] != Piece{mover, PieceType::Pawn})
+    if (rankOf(square) != passedRank || !isEmpty(square) || !isEmpty(static_cast<Square>(square - forward(mover)))
+        || pieceAt(static_cast<Square>(square + forward(mover))) != Piece{mover, PieceType::Pawn})
         return;
     m_enPassant = square;
 }
@@ -118,17 +127,17 @@ bool Position::pieceMoveIsPossible(Move move, Piece mover) const
     case PieceType::Pawn: {
         const int step = forward(mover.color);
         if (fileOf(move.from) == fileOf(move.to)) {
-            if (!m_board[move.to].isNone())
+            if (!isEmpty(move.to))
                 return false;
             if (move.to == move.from + step)
                 return true;
             const int startRank = mover.color == Color::White ? 1 : 6;
             return rankOf(move.from) == startRank && move.to == move.from + 2 * step
-                   && m_board[move.from + step].isNone();
+                   && isEmpty(static_cast<Square>(move.from + step));
         }
         if (!(pawnAttacks(sideIndex(mover.color), move.from) & target))
             return false;
-        return !m_board[move.to].isNone() || move.to == m_enPassant;
+        return !isEmpty(move.to) || move.to == m_enPassant;
     }
     case PieceType::Knight: return (knightAttacks(move.from) & target) != 0;
     case PieceType::Bishop: return (bishopAttacks(move.from, occupancy) & target) != 0;
@@ -164,7 +173,7 @@ bool Position::castlingIsLegal(Move move) const
 
 bool Position::keepsKingSafe(Move move) const
 {
-    const Piece mover = m_board[move.from];
+    const Piece mover = pieceAt(move.from);
     const Square king = mover.type == PieceType::King ? move.to : kingSquare(m_side);
     if (king == NoSquare)
         return true;
@@ -182,8 +191,8 @@ bool Position::isLegal(Move move) const
 {
     if (move.from < 0 || move.from > 63 || move.to < 0 || move.to > 63 || move.from == move.to)
         return false;
-    const Piece mover = m_board[move.from];
-    const Piece target = m_board[move.to];
+    const Piece mover = pieceAt(move.from);
+    const Piece target = pieceAt(move.to);
     if (mover.isNone() || mover.color != m_side)
         return false;
     if (!target.isNone() && (target.color == m_side || target.type == PieceType::King))
@@ -196,40 +205,40 @@ bool Position::isLegal(Move move) const
     return pieceMoveIsPossible(move, mover) && keepsKingSafe(move);
 }
 
-void Position::dropRightsTouching(Square square)
-{
-    if (!m_castling)
-        return;
-    for (const CastlingRight right : {WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide}) {
-        const CastlingSquares squares = castlingSquares(right);
-        if (square == squares.kingFrom || square == squares.rookFrom)
-            m_castling &= ~right;
-    }
-}
-
 void Position::play(Move move)
 {
-    const Piece mover = m_board[move.from];
-    const bool capture = !m_board[move.to].isNone();
+    const std::uint8_t moverCode = m_board[move.from];
+    const auto type = static_cast<PieceType>(moverCode & 7);
+    const int us = sideIndex(m_side);
+    const bool capture = !isEmpty(move.to);
+    if (capture) {
+        m_byColor[us ^ 1] &= ~bit(move.to);
+        m_byType[m_board[move.to] & 7] &= ~bit(move.to);
+    }
+    const Bitboard fromTo = bit(move.from) | bit(move.to);
+    m_byColor[us] ^= fromTo;
+    m_byType[index(type)] ^= fromTo;
+    m_board[move.to] = moverCode;
+    m_board[move.from] = EmptyCode;
+
     const Square passed = m_enPassant;
     m_enPassant = NoSquare;
-    setPiece(move.from, Piece{});
-    if (mover.type == PieceType::Pawn) {
-        if (move.to == passed && fileOf(move.from) != fileOf(move.to))
+    if (type == PieceType::Pawn) {
+        if (move.to == passed && !capture)
             setPiece(static_cast<Square>(move.to - forward(m_side)), Piece{});
         else if (move.to - move.from == 2 * forward(m_side))
             m_enPassant = static_cast<Square>(move.from + forward(m_side));
-    } else if (mover.type == PieceType::King && (move.to - move.from == 2 || move.from - move.to == 2)) {
+        if (move.promotion != PieceType::None)
+            setPiece(move.to, Piece{m_side, move.promotion});
+    } else if (type == PieceType::King && (move.to - move.from == 2 || move.from - move.to == 2)) {
         const bool kingSide = move.to > move.from;
         const Square rookFrom = makeSquare(kingSide ? 7 : 0, rankOf(move.from));
         const Square rookTo = static_cast<Square>(kingSide ? move.from + 1 : move.from - 1);
-        setPiece(rookTo, m_board[rookFrom]);
+        setPiece(rookTo, pieceAt(rookFrom));
         setPiece(rookFrom, Piece{});
     }
-    setPiece(move.to, move.promotion == PieceType::None ? mover : Piece{mover.color, move.promotion});
-    dropRightsTouching(move.from);
-    dropRightsTouching(move.to);
-    m_halfmoveClock = mover.type == PieceType::Pawn || capture ? 0 : m_halfmoveClock + 1;
+    m_castling &= static_cast<std::uint8_t>(~(rightsLost[move.from] | rightsLost[move.to]));
+    m_halfmoveClock = type == PieceType::Pawn || capture ? 0 : m_halfmoveClock + 1;
     if (m_side == Color::Black)
         ++m_fullmoveNumber;
     m_side = opposite(m_side);

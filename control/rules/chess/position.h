@@ -26,10 +26,14 @@ enum CastlingRight : std::uint8_t {
 class Position {
 public:
     // An empty board, White to move, no rights, move number 1.
-    Position() { m_board.fill(Piece{}); }
+    Position() { m_board.fill(EmptyCode); }
     static Position startPosition();
 
-    Piece pieceAt(Square square) const { return m_board[square]; }
+    Piece pieceAt(Square square) const
+    {
+        const std::uint8_t code = m_board[square];
+        return {static_cast<Color>(code >> 3), static_cast<PieceType>(code & 7)};
+    }
     Color sideToMove() const { return m_side; }
     std::uint8_t castlingRights() const { return m_castling; }
     Square enPassantSquare() const { return m_enPassant; }
@@ -79,9 +83,16 @@ private:
     bool keepsKingSafe(Move move) const;
     bool castlingIsLegal(Move move) const;
     bool pieceMoveIsPossible(Move move, Piece mover) const;
-    void dropRightsTouching(Square square);
 
-    std::array<Piece, 64> m_board;
+    // A square's piece in one byte: its type, plus 8 for Black.
+    static constexpr std::uint8_t EmptyCode = static_cast<std::uint8_t>(PieceType::None);
+    static constexpr std::uint8_t codeOf(Piece piece)
+    {
+        return piece.isNone() ? EmptyCode : static_cast<std::uint8_t>(index(piece.type) | index(piece.color) << 3);
+    }
+    bool isEmpty(Square square) const { return m_board[square] == EmptyCode; }
+
+    std::array<std::uint8_t, 64> m_board;
     std::array<Bitboard, 2> m_byColor{};
     std::array<Bitboard, 6> m_byType{};
     Color m_side = Color::White;

@@ -57,10 +57,10 @@ std::string_view withoutSuffixes(std::string_view token)
         if (last == '+' || last == '#' || last == '!' || last == '?') {
             token.remove_suffix(1);
             changed = true;
-        } else if (endsWith(token, "e.p.")) {
+        } else if (last == '.' && endsWith(token, "e.p.")) {
             token.remove_suffix(4);
             changed = true;
-        } else if (endsWith(token, "ep") && token.size() > 2 && isRank(token[token.size() - 3])) {
+        } else if (last == 'p' && endsWith(token, "ep") && token.size() > 2 && isRank(token[token.size() - 3])) {
             token.remove_suffix(2);
             changed = true;
         }

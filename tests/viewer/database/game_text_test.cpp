@@ -14,15 +14,15 @@ TEST(CheckForForsyth, FindsThePositionOfASetUpGame)
     };
     const QString fen = QStringLiteral("8/8/8/8/8/8/4K3/4k3 w - - 0 1");
     const Row rows[] = {
-        {"no SetUp tag", {"[Event \"x\"]", "[FEN \"" + fen + "\"]"}, false, ""},
+        {"no SetUp tag", {"[Event \"x\"]", "[FEN \"" + fen + "\"]"}, true, fen},
         {"Forsyth tag", {"[SetUp \"1\"]", "[Forsyth \"" + fen + "\"]"}, true, fen},
         {"FEN tag of other programs", {"[SetUp \"1\"]", "[FEN \"" + fen + "\"]"}, true, fen},
         {"Forsyth wins over FEN", {"[FEN \"other\"]", "[SetUp \"1\"]", "[Forsyth \"" + fen + "\"]"}, true, fen},
         {"a player named Forsyth is no position",
          {"[White \"Forsyth, David\"]", "[SetUp \"1\"]", "[FEN \"" + fen + "\"]"}, true, fen},
-        {"SetUp without position", {"[White \"Forsyth\"]", "[SetUp \"1\"]"}, true, ""},
+        {"SetUp without position", {"[White \"Forsyth\"]", "[SetUp \"1\"]"}, false, ""},
         {"SetUp 0 is no set-up game", {"[SetUp \"0\"]", "[FEN \"" + fen + "\"]"}, false, ""},
-        {"unterminated value", {"[SetUp \"1\"]", "[FEN \"8/8"}, true, ""},
+        {"unterminated value", {"[SetUp \"1\"]", "[FEN \"8/8"}, false, ""},
     };
     for (const Row &row : rows) {
         const SetupPosition setup = checkForForsyth(row.tags);

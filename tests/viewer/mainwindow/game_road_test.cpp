@@ -196,13 +196,12 @@ TEST_F(MainWindowTest, SetUpGamesLoadFromTheirForsythOrFenTag)
     }
     EXPECT_EQ(m_window->board().WhitePlayer(), QStringLiteral("Forsyth, D")); // no White tag in game 2
 
-    // SetUp without a position: the board ignores the empty FEN and keeps its game,
-    // while the tag list shows the new game's tags.
-    const QString shownBefore = m_window->board().forsythOfPly(0);
+    // SetUp without a position: the game starts from the normal position.
     selectGame(2);
     click("Load");
-    EXPECT_TRUE(m_window->isSetupGame());
+    EXPECT_FALSE(m_window->isSetupGame());
     EXPECT_EQ(m_window->setupFEN(), QString());
-    EXPECT_EQ(m_window->board().forsythOfPly(0), shownBefore);
+    EXPECT_EQ(m_window->board().forsythOfPly(0), QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+    EXPECT_EQ(m_window->board().GameLength(), 1);
     EXPECT_EQ(tagList().first(), QStringLiteral("[Event \"No position\"]"));
 }
