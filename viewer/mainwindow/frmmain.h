@@ -234,7 +234,7 @@ private:
     QTableView *m_lstPGNFiles = nullptr;
     QLineEdit *m_txtQuickFilter = nullptr;
     QLabel *m_lblListCount = nullptr;
-    int m_listSelection = -1; // the selected game while the list is rebuilt
+    int m_listSelection = -1; // the game last selected, kept while the list is rebuilt
     QLabel *m_panels[4] = {};
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;

@@ -71,12 +71,17 @@ void FrmMain::buildGameList()
         if (!m_prompts.isOpen())
             LoadGame();
     });
-    // A sort, a filter or a refill rebuilds the rows; the selection follows the game.
-    connect(m_gameList, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_listSelection = selectedGame(); });
+    // A sort, a filter or a refill rebuilds the rows; the selection follows the game,
+    // and comes back to it when a filter that hid it is changed.
+    connect(m_gameList, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (selectedGame() > 0)
+            m_listSelection = selectedGame();
+    });
     connect(m_gameList, &QAbstractItemModel::modelReset, this, [this] {
         updateListCount();
-        if (m_listSelection > 0)
+        if (m_gameList->totalCount() == 0)
+            m_listSelection = -1;
+        else if (m_listSelection > 0)
             selectGame(m_listSelection);
         UpdateCommandState();
     });
