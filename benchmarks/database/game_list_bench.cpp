@@ -93,7 +93,7 @@ int measure(const QString &path)
 
     resetPeak();
     const long baseKb = statusKb("VmRSS:");
-    const double openSeconds = seconds([&] { commands.loadFile(path); });
+    const double openSeconds = seconds([&] { commands.openFile(path); });
     const long openPeakKb = statusKb("VmHWM:");
     std::printf("file                 %s\n", qPrintable(path));
     std::printf("size                 %.1f MB, %d games\n", megabytes, state.Games.count());

@@ -44,7 +44,7 @@ protected:
     {
         const QString path = dir.filePath("old.pgn");
         hostile::writeBytes(path, TwoGames);
-        commands.loadFile(path);
+        commands.openFile(path);
         ASSERT_EQ(state.Games.count(), 2);
         script.clearRecords();
         host.caption.clear();
@@ -65,9 +65,8 @@ protected:
         }
     }
 
-    // The failure is reported in one message box without a title; the old games are
-    // gone, since Open clears the database once the file is chosen, and the caption
-    // does not name the file.
+    // The failure is reported in one message box without a title; nothing was read,
+    // so the games and the file open before stay as they were.
     void expectFailureReported()
     {
         QStringList messages;
@@ -79,8 +78,9 @@ protected:
         }
         ASSERT_EQ(messages.size(), 1);
         EXPECT_FALSE(messages.front().isEmpty());
-        EXPECT_EQ(state.Games.count(), 0);
-        EXPECT_EQ(list.rowCount(), 0);
+        EXPECT_EQ(state.Games.count(), 2);
+        EXPECT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(state.PGNFileName, dir.filePath("old.pgn"));
         EXPECT_EQ(host.caption, QString());
         EXPECT_FALSE(state.FileChanged);
     }

@@ -10,6 +10,8 @@
 #include "platform/busy_pointer.h"
 #include "platform/prompts.h"
 
+#include <QFileInfo>
+
 #include <optional>
 
 namespace pavisto {
@@ -21,6 +23,18 @@ using platform::MessageIcon;
 
 const QString PgnFilter = QStringLiteral("PGN files (*.pgn) | *.pgn|Text files (*.txt) | *.txt|All files (*.*) | *.*");
 const QString CaptionPrefix = QStringLiteral("Ludrin Basics - ");
+
+// True when both paths name the same file, also through links.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
 
 std::optional<QString> chooseFile(bool forSaving)
 {
@@ -88,31 +102,45 @@ void DatabaseCommands::open()
     if (!askToKeepUnsavedWork())
         return;
     const std::optional<QString> path = chooseFile(false);
-    if (path)
-        openFile(*path);
+    if (!path)
+        return;
+    openFile(*path);
 }
 
 void DatabaseCommands::openFile(const QString &path)
 {
+    std::optional<platform::BusyPointer> busy(std::in_place);
+    FileContents contents = readFileBytes(path);
+    if (contents.error && contents.bytes.isEmpty()) {
+        busy.reset();
+        platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());
+        return;
+    }
+    loadContents(path, std::move(contents));
+}
+
+void DatabaseCommands::loadContents(const QString &path, FileContents contents)
+{
     m_state.PGNFileName = path;
     ClearDatabase();
     m_host.SetupNewGame();
-    loadFile(path);
-}
-
-void DatabaseCommands::loadFile(const QString &path)
-{
     m_host.showProgress(path);
     std::optional<platform::BusyPointer> busy(std::in_place);
-    FileContents contents = readFileBytes(path);
     const ImportResult result = importPgn(m_state.Games, std::move(contents.bytes),
                                           [this](int count, int percent) { m_host.updateProgress(count, percent); });
     m_host.closeProgress();
     // The games read before a failure stay and are listed, so the list and the
-    // database agree; nothing new was added, so there is nothing unsaved either.
+    // database agree; the file is never written over with them alone.
+    m_state.PartlyReadFile = contents.error ? path : QString();
     if (contents.error) {
         busy.reset();
-        platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());
+        // Without a file name, Save All asks for one.
+        m_state.PGNFileName.clear();
+        platform::messageBox(*contents.error
+                                 + QStringLiteral("\r\n\r\nOnly the first %1 games of the file could be read. "
+                                                  "Save All will not write over the file with them.")
+                                       .arg(result.count),
+                             MessageButtons::Ok, MessageIcon::None, QString());
         busy.emplace();
     }
     if (!contents.error)
@@ -150,7 +178,7 @@ void DatabaseCommands::saveGame()
 void DatabaseCommands::saveGameAs()
 {
     const std::optional<QString> path = chooseFile(true);
-    if (!path)
+    if (!path || refuseToWriteOver(*path, true))
         return;
     std::optional<platform::BusyPointer> busy(std::in_place);
     const QString text = gameFileText(m_host.tagLines(), m_host.moveListText());
@@ -177,6 +205,8 @@ bool DatabaseCommands::saveAll()
             return false;
         m_state.PGNFileName = *path;
     }
+    if (refuseToWriteOver(m_state.PGNFileName, false))
+        return false;
     std::optional<platform::BusyPointer> busy(std::in_place);
     if (const std::optional<QString> error = saveDatabase(m_state.Games, m_state.PGNFileName)) {
         busy.reset();
@@ -205,6 +235,9 @@ void DatabaseCommands::markAsDeleted()
     m_state.Games.setDeleted(game, deleted);
     m_list.gameMarked(game);
     m_host.setDeleteButtonPressed(deleted);
+    // The next Save All leaves the game out of the file (or puts it back).
+    if (m_state.Games.contains(game))
+        m_state.FileChanged = true;
 }
 
 void DatabaseCommands::close()
@@ -218,6 +251,7 @@ void DatabaseCommands::close()
         return;
     const platform::BusyPointer busy;
     m_state.PGNFileName.clear();
+    m_state.PartlyReadFile.clear();
     m_state.FileChanged = false;
     ClearDatabase();
     m_host.SetupNewGame();
@@ -245,6 +279,24 @@ bool DatabaseCommands::askToKeepUnsavedWork()
     if (!m_state.CancelPending)
         AskSaveFile();
     return !m_state.CancelPending;
+}
+
+bool DatabaseCommands::refuseToWriteOver(const QString &path, bool oneGame)
+{
+    QString text;
+    if (sameFile(path, m_state.PartlyReadFile)) {
+        text = QStringLiteral("Only part of this file was read. Saving over it would delete the games that were "
+                              "not read.\r\n\r\nUse Save All As to save the games to another file.");
+    } else if (oneGame && m_state.Games.count() > 0 && sameFile(path, m_state.PGNFileName)) {
+        text = QStringLiteral("This is the PGN file of the games in the list. Saving one game over it would delete "
+                              "the others.\r\n\r\nUse Save Game and Save All to keep the game in it, or choose "
+                              "another file name.");
+    } else {
+        return false;
+    }
+    platform::messageBox(text, MessageButtons::Ok, MessageIcon::Exclamation,
+                         oneGame ? QStringLiteral("Save Game As") : QStringLiteral("Save All"));
+    return true;
 }
 
 void DatabaseCommands::reportWriteFailure(const QString &description)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "file_io.h"
+
 #include <QString>
 
 namespace pavisto {
@@ -25,10 +27,12 @@ public:
     void AskSaveFile();
 
     void open();
-    // Opens a file as Open does once the user has chosen it, without asking.
+    // Opens a file as Open does once the user has chosen it, without asking. When
+    // nothing could be read, the games and the file open before stay.
     void openFile(const QString &path);
-    // Reads a file into the database, as Open does once the file is chosen.
-    void loadFile(const QString &path);
+    // Fills the database from what was read of a file: all of it, or the part read
+    // before `contents.error`.
+    void loadContents(const QString &path, FileContents contents);
     void saveGame();
     void saveGameAs();
     // Save All and Save All As return whether the file was written.
@@ -43,6 +47,9 @@ public:
 private:
     // The unsaved-game and then the unsaved-file prompt; false when either was cancelled.
     bool askToKeepUnsavedWork();
+    // True, after telling the user why, when writing `path` would destroy games:
+    // `path` is a file only part of which was read, or (for one game) the open file.
+    bool refuseToWriteOver(const QString &path, bool oneGame);
     void reportWriteFailure(const QString &description);
 
     ViewerState &m_state;

@@ -46,6 +46,9 @@ QByteArray normalizedLines(QByteArrayView span, bool moves)
 // The first line end of the bytes, CR LF when there is none.
 QByteArrayView firstLineEnd(QByteArrayView bytes)
 {
+    // An empty view may carry a null pointer, which memchr must never see.
+    if (bytes.isEmpty())
+        return "\r\n";
     const char *begin = bytes.data();
     const char *end = begin + bytes.size();
     const auto *lf = static_cast<const char *>(std::memchr(begin, '\n', bytes.size()));

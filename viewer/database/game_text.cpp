@@ -94,6 +94,11 @@ PlayerNames playerNames(const QString &listEntry)
     return names;
 }
 
+QString boardMovetext(const QString &moves)
+{
+    return moves.trimmed().isEmpty() ? QStringLiteral("*") : moves;
+}
+
 QStringList nonEmptyLines(const QString &text)
 {
     QStringList lines = text.split(crlf);

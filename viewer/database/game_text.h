@@ -31,6 +31,11 @@ struct PlayerNames {
 };
 PlayerNames playerNames(const QString &listEntry);
 
+// The movetext a game is loaded onto the board with: its Moves, or a lone "*" for a
+// game without moves (a set-up position followed only by a result), so the board shows
+// that game's start position instead of keeping the previous game.
+QString boardMovetext(const QString &moves);
+
 // The non-empty lines of a CR LF separated text, in order.
 QStringList nonEmptyLines(const QString &text);
 

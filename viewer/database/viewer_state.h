@@ -14,6 +14,7 @@ struct ViewerState {
     int CurrentGame = -1;        // game on the main board, -1 for a new game
     QString PGNFileName;         // file last opened or written by Save All
     bool FileChanged = false;    // the database differs from the file
+    QString PartlyReadFile;      // file of which Games holds only a part: never written over
     bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
     QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"
     QString AutoPlayMode = QStringLiteral("PNP"); // "PS", "PR", "PNP" or "PPP"

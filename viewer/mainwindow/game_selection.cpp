@@ -79,7 +79,7 @@ void FrmMain::LoadGame()
                              QStringLiteral("Game Error"));
         return;
     }
-    const QString moves = games.moves(game);
+    const QString moves = game_text::boardMovetext(games.moves(game));
     if (m_isSetupGame)
         board().LoadSetup(m_setupFEN, moves);
     else

@@ -41,8 +41,9 @@ protected:
     QString openFixture(const QByteArray &bytes = ThreeGames)
     {
         const QString path = fixture(bytes);
-        commands.loadFile(path);
+        commands.openFile(path);
         script.clearRecords();
+        host.newGames = 0;
         return path;
     }
 
@@ -154,27 +155,65 @@ TEST_F(Commands, CancelledOpenDialogChangesNothingAndSaysNothing)
     commands.open();
     ASSERT_EQ(script.records().size(), 1);
     EXPECT_EQ(state.Games.count(), 3);
-    EXPECT_EQ(state.PGNFileName, QString());
+    EXPECT_EQ(state.PGNFileName, path);
     EXPECT_EQ(host.newGames, 0);
 }
 
-TEST_F(Commands, UnreadableFileShowsTheSystemsReasonAndStillRefillsTheList)
+// A failed Open after a successful one: nothing was read, so the games and the file
+// open before stay, and Save All still writes that file.
+TEST_F(Commands, UnreadableFileShowsTheSystemsReasonAndKeepsTheOpenGames)
 {
-    openFixture();
+    const QString path = openFixture();
     const QString missing = dir.filePath("missing.pgn");
     const QString caption = host.caption;
     script.queueText(missing);
     commands.open();
     ASSERT_EQ(messages().size(), 1);
     expectPrompt(1, "No such file or directory", "", MessageIcon::None, MessageButtons::Ok);
-    EXPECT_EQ(state.Games.count(), 0);
-    EXPECT_EQ(list.rowCount(), 0);
-    EXPECT_EQ(host.countStatus, "0 Games");
+    EXPECT_EQ(state.Games.count(), 3);
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(state.PGNFileName, path);
     EXPECT_EQ(host.caption, caption);
-    EXPECT_FALSE(state.FileChanged);
+    EXPECT_EQ(host.newGames, 0);
+
+    state.Games.setDeleted(2, true);
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_EQ(test::readBytes(path), "[Event \"a\"]\n\n1. e4 *\n\n[Event \"c\"]\n\n1. c4 *\n");
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
-// The counters are wider than the 16 bits the old limit of 32,000 games came from.
+// A read that failed part way: the user learns how many games were read, and no Save
+// writes those games alone over the file; Save All As to another file does.
+TEST_F(Commands, PartlyReadFileIsNeverWrittenOver)
+{
+    const QString path = fixture(ThreeGames);
+    commands.loadContents(path, {ThreeGames.left(ThreeGames.indexOf("[Event \"c\"]") + 4), "Input/output error"});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], "Input/output error\r\n\r\nOnly the first 3 games of the file could be read. "
+                             "Save All will not write over the file with them.");
+    EXPECT_EQ(list.rowCount(), 3);
+    EXPECT_EQ(state.PGNFileName, QString());
+    EXPECT_FALSE(state.FileChanged);
+
+    const QString refusal = "Only part of this file was read. Saving over it would delete the games that were not "
+                            "read.\r\n\r\nUse Save All As to save the games to another file.";
+    script.clearRecords();
+    script.queueText(path);
+    EXPECT_FALSE(commands.saveAll());
+    expectPrompt(1, refusal, "Save All", MessageIcon::Exclamation, MessageButtons::Ok);
+    script.queueText(path);
+    commands.saveGameAs();
+    expectPrompt(3, refusal, "Save Game As", MessageIcon::Exclamation, MessageButtons::Ok);
+    EXPECT_EQ(test::readBytes(path), ThreeGames);
+
+    const QString other = dir.filePath("other.pgn");
+    script.queueText(other);
+    EXPECT_TRUE(commands.saveAllAs());
+    EXPECT_EQ(test::readBytes(other), ThreeGames.left(ThreeGames.indexOf("[Event \"c\"]") + 4));
+}
+
+// The counters are wider than the 16 bits the old limit of 32,000 games came from:
+// every game is read, and Save All writes them all back.
 TEST_F(Commands, EveryGameOfAFileIsReadWhateverTheirNumber)
 {
     constexpr int Games = 40000;
@@ -182,12 +221,43 @@ TEST_F(Commands, EveryGameOfAFileIsReadWhateverTheirNumber)
     for (int i = 1; i <= Games; ++i)
         file += "[Round \"" + QByteArray::number(i) + "\"]\n\n1. e4 *\n\n";
     const QString path = fixture(file);
-    commands.loadFile(path);
+    commands.openFile(path);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(list.rowCount(), Games);
     EXPECT_EQ(host.countStatus, "40000 Games");
     EXPECT_EQ(list.data(list.index(Games - 1, int(GameColumn::Round))).toString(), "40000");
     EXPECT_EQ(host.caption, "Ludrin Basics - " + path);
+
+    state.Games.setDeleted(1, true);
+    state.FileChanged = true;
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_EQ(test::readBytes(path), file.mid(file.indexOf("[Round \"2\"]")));
+}
+
+// Two real files joined as `cat` joins them (LF and CR LF lines, a closing Ctrl-Z):
+// Open reads every game of both, over 50,000, and Save All, whatever the order and
+// filter of the list, writes the file back byte for byte.
+TEST_F(Commands, FiftyThousandRealGamesAreReadWholeAndSavedByteIdentical)
+{
+    const QByteArray first = test::readBytes(test::dataFile("big/benchmark-mainline-25k.pgn"));
+    const QByteArray second = test::readBytes(test::dataFile("big/benchmark-25k.pgn"));
+    const int games = test::imported(first).count() + test::imported(second).count();
+    ASSERT_GT(games, 50000);
+    const QByteArray file = first + second;
+    const QString path = fixture(file, "joined.pgn");
+    commands.openFile(path);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(state.Games.count(), games);
+    EXPECT_EQ(list.rowCount(), games);
+    EXPECT_EQ(host.countStatus, QString::number(games) + " Games");
+
+    list.sort(int(GameColumn::White), Qt::DescendingOrder);
+    list.setFilterText(QStringLiteral("kasparov"));
+    EXPECT_GT(list.rowCount(), 0);
+    EXPECT_LT(list.rowCount(), list.totalCount());
+    state.FileChanged = true;
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_EQ(test::readBytes(path), file);
 }
 
 TEST_F(Commands, SaveGameOfANewGameCreatesTheDatabaseAndKeepsItsNumber)
@@ -252,6 +322,40 @@ TEST_F(Commands, SaveAllWritesTheOpenedFileWithoutAsking)
     EXPECT_TRUE(commands.saveAll());
     EXPECT_EQ(test::readBytes(path), "");
     EXPECT_FALSE(state.FileChanged);
+}
+
+// Open, change one game on the board, Save Game, Save All: the file on disk holds
+// every other game as it was, and the changed one in the export layout.
+TEST_F(Commands, SaveAllAfterChangingOneGameKeepsTheOthersBytes)
+{
+    struct Road {
+        const char *name;
+        QByteArray file;
+        int game;
+        QStringList tags;
+        QByteArray expected;
+    };
+    const Road roads[] = {
+        {"CrLfWithBlankLinesAndAClosingCtrlZ",
+         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"b\"]\r\n1. d4 *\r\n%x\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 *\x1A",
+         2, {"[Event \"B\"]"},
+         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"B\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 *\x1A"},
+        {"TagsAddedToAGameWithoutTags", "1. e4 e5 *\n\n[Event \"b\"]\n\n1. d4 *\n", 1,
+         {"1. e4 e5 *", "[White \"New\"]"}, "[White \"New\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"b\"]\n\n1. d4 *\n"},
+        {"Utf8GameInALatinFile", "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xE9\"]\n\n1. d4 *\n", 2,
+         {QString::fromUtf8("[W \"Ł\"]")}, "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xC5\x81\"]\r\n\r\n1. f4 *\r\n\r\n"},
+    };
+    for (const Road &road : roads) {
+        SCOPED_TRACE(road.name);
+        const QString path = openFixture(road.file);
+        state.CurrentGame = qint16(road.game);
+        host.tags = road.tags;
+        host.moveListA = "1. f4 *";
+        host.changed = true;
+        script.queueAnswer(MessageAnswer::Yes); // Save Game first
+        EXPECT_TRUE(commands.saveAll());
+        EXPECT_EQ(test::readBytes(path), road.expected);
+    }
 }
 
 TEST_F(Commands, SaveAllAsAsksForTheFileAndACancelLeavesNoName)
@@ -360,6 +464,20 @@ TEST_F(Commands, TargetThatCannotBeCreatedIsReported)
     ASSERT_EQ(messages().size(), 1);
 }
 
+// Save Game As onto the file the games came from would leave one game there.
+TEST_F(Commands, SaveGameAsRefusesTheOpenFile)
+{
+    const QString path = openFixture();
+    state.PGNFileName = dir.path() + "/./games.pgn";
+    script.queueText(path);
+    commands.saveGameAs();
+    ASSERT_EQ(messages().size(), 1);
+    expectPrompt(1, "This is the PGN file of the games in the list. Saving one game over it would delete the "
+                    "others.\r\n\r\nUse Save Game and Save All to keep the game in it, or choose another file name.",
+                 "Save Game As", MessageIcon::Exclamation, MessageButtons::Ok);
+    EXPECT_EQ(test::readBytes(path), ThreeGames);
+}
+
 TEST_F(Commands, SaveGameAsWritesTheBoardsGameAndChangesNothingElse)
 {
     openFixture();
@@ -393,7 +511,11 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     commands.markAsDeleted();
     EXPECT_TRUE(state.Games.isDeleted(2));
     EXPECT_TRUE(host.deletePressed);
-    EXPECT_FALSE(state.FileChanged);
+    // The file no longer matches the games: leaving asks first.
+    EXPECT_TRUE(state.FileChanged);
+    script.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(commands.mayExit());
+    expectPrompt(0, FilePrompt, "Unsaved File Changes", MessageIcon::Question, MessageButtons::YesNoCancel);
     commands.markAsDeleted();
     EXPECT_FALSE(state.Games.isDeleted(2));
     EXPECT_FALSE(host.deletePressed);
@@ -458,7 +580,7 @@ TEST_F(Commands, GameListModelStaysConsistentThroughFillAndClear)
     EXPECT_FALSE(list.data(list.index(0, 0), Qt::EditRole).isValid());
     commands.ClearDatabase();
     EXPECT_EQ(list.rowCount(), 0);
-    EXPECT_EQ(host.previewClears, 2);
+    EXPECT_EQ(host.previewClears, 3); // the Open clears it twice, ClearDatabase once
 }
 
 } // namespace

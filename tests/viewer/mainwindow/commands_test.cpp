@@ -480,7 +480,7 @@ TEST_F(CommandsTest, MarkAsDeletedFlipsTheSelectedGameOnly)
     EXPECT_TRUE(m_window->state().Games.isDeleted(3));
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(button->isChecked());
-    EXPECT_FALSE(m_window->state().FileChanged);
+    EXPECT_TRUE(m_window->state().FileChanged); // exit, Open and Close ask first
 
     // Selection shows the mark; loading too.
     selectGame(0);

@@ -173,6 +173,25 @@ TEST_F(MainWindowTest, LoadGameWithoutGamesOrSelection)
     EXPECT_EQ(m_window->state().CurrentGame, 1);
 }
 
+// A set-up game whose movetext is only a result shows its own position, not the
+// board of the game loaded before it.
+TEST_F(MainWindowTest, SetUpGameWithOnlyAResultShowsItsPosition)
+{
+    START_WINDOW_OR_SKIP();
+    const QString fen = QStringLiteral("8/8/8/4k3/8/8/8/4K2R w K - 0 1");
+    const QString path = m_dir.filePath(QStringLiteral("setup.pgn"));
+    writeFile(path, QStringLiteral("[Event \"a\"]\n\n1. e4 e5 *\n\n[Event \"b\"]\n[SetUp \"1\"]\n[FEN \"%1\"]\n\n*\n")
+                        .arg(fen)
+                        .toUtf8());
+    openFile(path);
+    selectGame(0);
+    click("Load");
+    selectGame(1);
+    click("Load");
+    EXPECT_EQ(m_window->board().forsythOfPly(0), fen);
+    EXPECT_EQ(m_window->board().GameLength(), 0);
+}
+
 TEST_F(MainWindowTest, SetUpGamesLoadFromTheirForsythOrFenTag)
 {
     START_WINDOW_OR_SKIP();
