@@ -1,5 +1,7 @@
 #include "game_engine.h"
 
+#include "control/rules/cell_position.h"
+
 namespace tolvar {
 namespace {
 
@@ -61,74 +63,38 @@ void GameEngine::picBoard_DragDrop(int targetIndex, int sourceIndex)
     TargetColor = target.isEmpty() ? 'E' : target.color();
     TargetPiece = target.isEmpty() ? 'E' : target.piece();
 
-    RightSide = false;
-    MoveLegal = false;
     CheckLegalMove();
-    finishDrop(targetIndex, sourceIndex);
-}
-
-void GameEngine::finishDrop(int targetIndex, int sourceIndex)
-{
-    const bool moverInCheck = OnMove == 'W' ? WhiteInCheck : BlackInCheck;
-    if (RightSide && MoveLegal && !moverInCheck && sourceIndex != targetIndex) {
-        // The target takes the piece as the source cell now holds it (promoted or not).
-        ShowPiece(targetIndex, picBoard[sourceIndex].Tag);
-        ClearSquare(sourceIndex);
+    if (MoveLegal) {
+        playMove(cellPosition(), dropMove(sourceIndex, targetIndex));
         UpdateGameStatus();
         return;
     }
-
     restoreSourceCell(sourceIndex);
-    if (PromotionPending) {
-        ShowPiece(sourceIndex, PieceCode(MoverColor, 'p'));
-        PromotionPending = false;
-    }
-    if (EPCaptureMade)
-        restoreEnPassantVictim();
     TargetColor = '\0';
     TargetPiece = '\0';
 }
 
+chess::Move GameEngine::dropMove(int sourceIndex, int targetIndex) const
+{
+    chess::Move move{squareOfIndex(sourceIndex), squareOfIndex(targetIndex)};
+    const PieceCode mover = picBoard[sourceIndex].Tag;
+    const int lastRank = mover.color() == 'W' ? 8 : 1;
+    if (mover.piece() == 'p' && rankOfIndex(targetIndex) == lastRank) {
+        const char letter = PromotionPiece.size() == 1 ? PromotionPiece[0] : 'Q';
+        const chess::Piece piece = pieceOfCode(PieceCode(mover.color(), letter));
+        move.promotion = piece.isNone() || piece.type == chess::PieceType::King || piece.type == chess::PieceType::Pawn
+                             ? chess::PieceType::Queen
+                             : piece.type;
+    }
+    return move;
+}
+
 void GameEngine::CheckLegalMove()
 {
-    if (MoverColor != OnMove)
-        return;
-    RightSide = true;
-    if (TargetPiece == 'K') {
-        MoveLegal = false;
-        return;
-    }
-    switch (MovePiece) {
-    case 'p':
-        Pawn();
-        if (MoveLegal && ToRank == (OnMove == 'W' ? 8 : 1))
-            PromotePiece();
-        CheckForCheck();
-        break;
-    case 'B':
-        Bishop();
-        CheckForCheck();
-        break;
-    case 'N':
-        Knight();
-        CheckForCheck();
-        break;
-    case 'R':
-        Rook();
-        CheckForCheck();
-        break;
-    case 'Q':
-        Queen();
-        CheckForCheck();
-        break;
-    case 'K':
-        King();
-        if (KingsAdjacent == 'Y')
-            MoveLegal = false;
-        break;
-    default:
-        break;
-    }
+    RightSide = MoverColor == OnMove;
+    MoveLegal = RightSide && onBoard(FromFile, FromRank) && onBoard(ToFile, ToRank)
+                && cellPosition().isLegal(
+                    dropMove(squareIndex(FromFile, FromRank), squareIndex(ToFile, ToRank)));
 }
 
 void GameEngine::PromotePiece()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "control/game/move_replay.h"
 #include "control/rules/rules_engine.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,6 @@ public:
     // --- game record (game_record.cpp) --------------------------------------------
     bool ImportError = false;   // a move of the replayed movetext was not made
     bool LoadMoveMode = false;  // a LoadMove call is in progress
-    bool LoadMoveDone = false;  // the token of that call was made
     std::string ReturnForsyth;
     std::string ReturnMove;
 
@@ -43,6 +44,10 @@ public:
     // Records the move just made on the cells (by dragging or by LoadMove) as the ply
     // after the current one, cutting off any later plies, and raises MoveComplete.
     void UpdateGameStatus();
+
+    // Why the last LoadGame or LoadSetup stopped early (kind None when it did not): the
+    // game keeps the plies before that one.
+    const ReplayError &importError() const { return m_importError; }
 
     // MoveNumberMove of the current ply (the MoveNumber_Move property read).
     std::int16_t MoveNumber_Move() const { return currentRecord().MoveNumberMove; }
@@ -104,12 +109,27 @@ public:
     void PromotePiece();
 
 private:
+    // A legal move of the side to move: the cells and the position state take the position
+    // after it, and UpdateGameStatus records it.
+    void playMove(const chess::Position &before, chess::Move move);
+    // Fills entry `ply` from the position reached by `move` in `before`.
+    void recordReplayedPly(int ply, const chess::Position &before, const chess::Position &after);
+    // The move a drop of cell sourceIndex on cell targetIndex makes, promoting to
+    // PromotionPiece (a queen unless it names a rook, bishop or knight).
+    chess::Move dropMove(int sourceIndex, int targetIndex) const;
+
+    struct MadeMove {
+        chess::Position before;
+        chess::Move move;
+    };
+    std::optional<MadeMove> m_madeMove;  // the move UpdateGameStatus records next
+    ReplayedMoves m_replayed;
+    ReplayError m_importError;
+
     // Last valid ply of the record: GameLength held to the record's bounds.
     int lastPly() const;
     // Shows ply `ply` from its stored FEN.
     void showPly(int ply);
-    // HalfmoveCount after a move made from the SAN token `token`, as a replay counts it.
-    void advanceHalfmoveClock(std::string_view token);
     // Writes the MoveNumber into entry `ply`'s MoveNumberText.
     void writeMoveNumberText(int ply, int number);
     // Appends `comment` as a brace comment to the annotated layout's line buffer.
@@ -117,8 +137,6 @@ private:
     void flushLine(std::string &line);
     // Puts the dragged piece back on its source cell.
     void restoreSourceCell(int sourceIndex);
-    // Accepts or refuses a drop after CheckLegalMove.
-    void finishDrop(int targetIndex, int sourceIndex);
 };
 
 } // namespace tolvar

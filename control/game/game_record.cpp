@@ -1,9 +1,13 @@
 #include "game_engine.h"
 
+#include "control/rules/cell_position.h"
+#include "control/rules/chess/fen.h"
 #include "platform/busy_pointer.h"
 #include "platform/prompts.h"
 
+#include <array>
 #include <charconv>
+#include <span>
 
 namespace tolvar {
 
@@ -70,14 +74,21 @@ void GameEngine::ReadGame()
         }
         Forsyth = start.Fen;
         ReadForsyth();
-        // Promotion tokens set PromotionPiece while they are resolved; the host's choice
-        // for moves made by dragging must survive the replay.
-        const std::string promotionPiece = PromotionPiece;
-        for (int ply = 1, last = lastPly(); ply <= last; ++ply) {
-            setText(PendingEPSquare, '-');
-            GoForwardOneMove();
+
+        std::array<std::string_view, MaxPly> tokens;
+        const int written = lastPly();
+        for (int ply = 1; ply <= written; ++ply)
+            tokens[ply - 1] = PlyRecords[ply].MoveSAN;
+        replayMoves(cellPosition(), std::span(tokens.data(), std::size_t(written)), m_replayed);
+        m_importError = m_replayed.error;
+        for (int ply = 1; ply <= m_replayed.plies(); ++ply)
+            recordReplayedPly(ply, m_replayed.positions[ply - 1], m_replayed.positions[ply]);
+        if (m_importError.kind != chess::SanError::None) {
+            // The game ends before the move that could not be made.
+            ImportError = true;
+            GameLength = static_cast<std::int16_t>(m_replayed.plies());
         }
-        PromotionPiece = promotionPiece;
+
         setCellsVisible(true);
         Ply = 0;
         Forsyth = start.Fen;
@@ -92,61 +103,64 @@ void GameEngine::ReadGame()
     }
 }
 
-void GameEngine::advanceHalfmoveClock(std::string_view token)
+void GameEngine::recordReplayedPly(int ply, const chess::Position &before, const chess::Position &after)
 {
-    const bool castling = !token.empty() && (token[0] == 'O' || token[0] == '0' || token[0] == 'o');
-    // Board still holds the position before the move: the destination tells a capture.
-    const bool capture = onBoard(ToFile, ToRank) && !Board(ToRank, ToFile).isEmpty();
-    if (!castling && (MovePiece == 'p' || PromotionPending || capture))
-        HalfmoveCount = 0;
+    PlyRecord &record = PlyRecords[ply];
+    // The entry before holds the position before the move: only the squares the move
+    // changed differ.
+    record.Squares = PlyRecords[ply - 1].Squares;
+    chess::Bitboard changed = 0;
+    for (const chess::Color color : {chess::Color::White, chess::Color::Black})
+        for (int type = 0; type < 6; ++type)
+            changed |= before.pieces(color, chess::PieceType(type)) ^ after.pieces(color, chess::PieceType(type));
+    while (changed) {
+        const chess::Square square = chess::popLowest(changed);
+        record.Squares[indexOfSquare(square)] = codeOfPiece(after.pieceAt(square));
+    }
+    record.PlyIndex = static_cast<std::int16_t>(ply);
+    const chess::Square passed = after.enPassantSquare();
+    if (passed == chess::NoSquare)
+        setText(record.EPSquare, '-');
     else
-        ++HalfmoveCount;
+        setText(record.EPSquare, static_cast<char>('a' + chess::fileOf(passed)),
+                static_cast<char>('1' + chess::rankOf(passed)));
+    record.HalfmoveClock = static_cast<std::int16_t>(std::min(after.halfmoveClock(), 32767));
+    record.MoveNumberMove = static_cast<std::int16_t>(std::min(before.fullmoveNumber(), 32767));
+    writeMoveNumberText(ply, after.fullmoveNumber());
+    chess::writeFen(after, record.Fen);
 }
 
 void GameEngine::GoForwardOneMove()
 {
-    PGNForwardHT();
-    PromotionPending = false;
-    if (Ply == GameLength && Ply != 0)
+    // Ply + 1 must be an entry of the record holding a move.
+    if (Ply < 0 || Ply >= MaxPly || (Ply == GameLength && Ply != 0))
         return;
-    // A ply a host wrote outside the record has no next entry.
-    if (Ply < 0 || Ply >= MaxPly)
-        return;
-    ForwardOneMove();
-    const bool made = MoveLegal;
-    if (!made)
+    const chess::Position before = cellPosition();
+    const chess::SanReading reading = chess::readSan(before, PlyRecords[Ply + 1].MoveSAN);
+    MoveLegal = reading.error == chess::SanError::None;
+    if (!MoveLegal) {
         ImportError = true;
-    if (LoadMoveMode) {
-        LoadMoveDone = made;
         return;
     }
-    if (made)
-        advanceHalfmoveClock(PlyRecords[Ply + 1].MoveSAN);
+    const chess::Position after = before.after(reading.move);
+    placePieces(after);
+    adoptPositionState(after);
     ++Ply;
-    PlyRecord &record = PlyRecords[Ply];
-    // Board takes the cells' codes here, so the FEN text is written from it.
+    OnMove = OnMove == 'W' ? 'B' : 'W';
+    MoveNumber = static_cast<std::int16_t>(std::min(after.fullmoveNumber(), 32767));
+    EP_Square = PendingEPSquare;
+    recordReplayedPly(Ply, before, after);
     Hashtable();
-    const auto recordPly = [this, &record] {
-        record.EPSquare = PendingEPSquare;
-        EP_Square = PendingEPSquare;
-        record.HalfmoveClock = HalfmoveCount;
-        PMCapture = HalfmoveCount;
-        writeForsythOf(Board);
-        record.Fen = Forsyth;
-        MoveLegal = false;
-    };
-    if (OnMove == 'W') {
-        OnMove = 'B';
-        recordPly();
-        writeMoveNumberText(Ply, MoveNumber);
-        record.MoveNumberMove = MoveNumber;
-    } else {
-        OnMove = 'W';
-        record.MoveNumberMove = MoveNumber;
-        ++MoveNumber;
-        recordPly();
-        writeMoveNumberText(Ply, MoveNumber);
-    }
+    setText(PendingEPSquare, '-');
+    MoveLegal = false;
+}
+
+void GameEngine::playMove(const chess::Position &before, chess::Move move)
+{
+    const chess::Position after = before.after(move);
+    placePieces(after);
+    adoptPositionState(after);
+    m_madeMove = MadeMove{before, move};
 }
 
 void GameEngine::UpdateGameStatus()
@@ -159,10 +173,9 @@ void GameEngine::UpdateGameStatus()
     PlyRecord &record = PlyRecords[Ply];
     if (!LoadMoveMode)
         ConvertMoveToAnnotation();
-    else {
+    else
         MoveText = record.MoveSAN;
-        advanceHalfmoveClock(MoveText);
-    }
+    m_madeMove.reset();
     // The plies this move replaces take their comments with them.
     for (int ply = cutFrom; ply <= previousLast; ++ply)
         PlyRecords[ply].Annotation.clear();
@@ -200,28 +213,16 @@ void GameEngine::LoadMove(const std::string &moveText)
     // Entry Ply + 1 must exist: the record holds at most 500 plies.
     if (moveText.empty() || Ply < 0 || Ply >= MaxPly)
         return;
-    PlyRecord &next = PlyRecords[Ply + 1];
-    const std::int16_t previousLength = GameLength;
-    const bool previousImportError = ImportError;
-    std::string previousSAN = std::move(next.MoveSAN);
-    const std::string promotionPiece = PromotionPiece;
-
+    const chess::Position before = cellPosition();
+    const chess::SanReading reading = chess::readSan(before, moveText);
+    if (reading.error != chess::SanError::None)
+        return;
     LoadMoveMode = true;
-    LoadMoveDone = false;
-    next.MoveSAN = moveText;
-    GameLength = static_cast<std::int16_t>(GameLength + 1);
-    GoForwardOneMove();
-    PromotionPiece = promotionPiece;
-    if (LoadMoveDone) {
-        UpdateGameStatus();
-        raiseEvent(EngineEvent::LoadMoveComplete);
-    } else {
-        next.MoveSAN = std::move(previousSAN);
-        GameLength = previousLength;
-        ImportError = previousImportError;
-    }
+    PlyRecords[Ply + 1].MoveSAN = moveText;
+    playMove(before, reading.move);
+    UpdateGameStatus();
     LoadMoveMode = false;
-    LoadMoveDone = false;
+    raiseEvent(EngineEvent::LoadMoveComplete);
 }
 
 void GameEngine::DoReturnForsyth(int FromPly)

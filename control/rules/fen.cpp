@@ -222,6 +222,8 @@ void RulesEngine::ReadForsyth()
             return showReadError();
         if (fieldCount < 6 || !leadingNumber(fields[5], MoveNumber))
             return showReadError();
+        // Games are numbered from move 1; a text that says 0 means the first move.
+        MoveNumber = std::max<std::int16_t>(MoveNumber, 1);
         currentRecord().MoveNumberText.clear();
         appendNumber(currentRecord().MoveNumberText, MoveNumber);
     }
@@ -330,6 +332,16 @@ void RulesEngine::GetForsythChar()
 
 void RulesEngine::UpdateCastleOption()
 {
+    // A right whose king or rook has left its square is gone, whatever the text said.
+    const auto keep = [this](char &letter, int kingIndex, int rookIndex, char color) {
+        if (letter != '\0'
+            && (picBoard[kingIndex].Tag != PieceCode(color, 'K') || picBoard[rookIndex].Tag != PieceCode(color, 'R')))
+            letter = '\0';
+    };
+    keep(CastleWK, 61, 64, 'W');
+    keep(CastleWQ, 61, 57, 'W');
+    keep(CastleBK, 5, 8, 'B');
+    keep(CastleBQ, 5, 1, 'B');
     PlyRecord &record = currentRecord();
     std::string &rights = record.CastleRights;
     rights.clear();

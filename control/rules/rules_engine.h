@@ -4,6 +4,8 @@
 #include "piece_code.h"
 #include "square_cells.h"
 
+#include "control/rules/chess/position.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -54,6 +56,16 @@ public:
     void ClearSquare(int index);
     // The to-cell takes the from-cell's piece (replacing what it held); the from-cell is cleared.
     void TransferPiece(int fromIndex, int toIndex);
+
+    // --- the rules core (cell_position.cpp) ---------------------------------------
+    // The position the cells show, with OnMove, the castling letters, EP_Square and the
+    // two counters.
+    chess::Position cellPosition() const;
+    // The cells take the placement of `position`; only the cells that change are touched.
+    void placePieces(const chess::Position &position);
+    // The castling letters, CastleOption, PendingEPSquare and the halfmove clock take the
+    // values of `position` (the side to move and the move number are the record's).
+    void adoptPositionState(const chess::Position &position);
 
     // --- board model and game record ----------------------------------------------
     BoardGrid Board;

@@ -3,7 +3,6 @@
 #include "line_reader.h"
 #include "movetext_comments.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace pavisto {
@@ -272,18 +271,6 @@ QByteArray GameDatabase::exportBytes(int game) const
     if (std::optional<QByteArray> bytes = encodeText(text, m_encoding))
         return *bytes;
     return *encodeText(text, TextEncoding::Utf8);
-}
-
-bool GameDatabase::joinsNextMovetext(int game) const
-{
-    const Entry *e = entry(game);
-    if (!e)
-        return false;
-    if (e->owned >= 0)
-        return m_owned[e->owned].moves.trimmed().isEmpty();
-    const QByteArrayView after = spanBytes({e->tags.end, e->end});
-    return e->moves.end == e->moves.begin
-        && std::all_of(after.begin(), after.end(), [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
 }
 
 QByteArrayView GameDatabase::lineEnd() const

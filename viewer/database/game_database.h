@@ -95,9 +95,6 @@ public:
     // A changed game in the export layout: its Tags, its Moves and CR LF, encoded as
     // the class comment says.
     QByteArray exportBytes(int game) const;
-    // True for a game without movetext and with only blank lines after its tag
-    // section, which a movetext written after it would join.
-    bool joinsNextMovetext(int game) const;
     // The line end the file mostly uses, judged by its first one; CR LF for none.
     QByteArrayView lineEnd() const;
 

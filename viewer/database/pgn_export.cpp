@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "line_reader.h"
+#include "pgn_import.h"
 
 #include <QIODevice>
 
@@ -20,27 +21,36 @@ bool startsWithDigit(QStringView line)
     return !line.isEmpty() && line.front() >= u'0' && line.front() <= u'9';
 }
 
-// The first line of the bytes that is not blank.
-QByteArrayView firstNonBlankLine(QByteArrayView bytes)
+// Where game `game` of the bytes begins, or -1 when they hold fewer games; the number
+// of games goes to `count`. The bytes are read as the middle of a file, where leading
+// mark bytes are text and not a byte-order mark.
+qsizetype gameAt(QByteArrayView bytes, int game, int *count)
 {
-    LineReader reader(bytes, false);
-    while (!reader.atEnd()) {
-        const QByteArrayView line = trimBlanks(reader.next());
-        if (!line.isEmpty())
-            return line;
-    }
-    return {};
+    QByteArray text;
+    text.reserve(bytes.size() + 1);
+    text.append('\n');
+    text.append(bytes);
+    GameDatabase games;
+    *count = importPgn(games, std::move(text)).count;
+    const std::optional<QByteArrayView> found = games.originalBytes(game);
+    return found ? found->data() - games.source().data() - 1 : -1;
 }
 
-// True when the game's bytes, read back right after a game without movetext and
-// without a closing line, would not start a game of their own: a movetext start joins that game, a lone result is
-// dropped with it.
-bool joinsGameWithoutMoves(QByteArrayView game)
+// True when the two texts, written one after the other, read back as the games each
+// holds on its own: as many games, the second text's first game starting where it did.
+bool readApart(QByteArrayView first, QByteArrayView second)
 {
-    const QByteArrayView line = firstNonBlankLine(game);
-    const bool numericStart = !line.isEmpty() && line.front() >= '0' && line.front() <= '9';
-    return numericStart || line.startsWith('{') || line == "*" || line == "1-0" || line == "0-1"
-        || line == "1/2-1/2";
+    int firstCount = 0;
+    int secondCount = 0;
+    int bothCount = 0;
+    gameAt(first, 1, &firstCount);
+    const qsizetype secondAt = gameAt(second, 1, &secondCount);
+    QByteArray both;
+    both.reserve(first.size() + second.size());
+    both.append(first);
+    both.append(second);
+    const qsizetype bothAt = gameAt(both, firstCount + 1, &bothCount);
+    return bothCount == firstCount + secondCount && (secondAt < 0 || bothAt == first.size() + secondAt);
 }
 
 bool endsAtLineStart(QByteArrayView bytes)
@@ -81,7 +91,6 @@ public:
         append(text);
         m_previous = game;
         m_previousOriginal = original.has_value();
-        m_previousJoinsMovetext = m_games.joinsNextMovetext(game);
         m_previousExport = std::move(exported);
         m_previousText = original ? *original : QByteArrayView(m_previousExport);
     }
@@ -96,23 +105,31 @@ private:
     // Keeps the game that follows from reading as part of what was written before it.
     void separate(QByteArrayView next)
     {
-        const QByteArrayView lineEnd = m_games.lineEnd();
+        // A line end written after a lone CR must not make a CR LF with it.
+        const QByteArrayView lineEnd = m_previousText.endsWith('\r') ? QByteArrayView("\r") : m_games.lineEnd();
         if (m_previous == 0) {
             // After the prelude, blank and escape lines are skipped and any other line
-            // starts a game: the game only needs a line of its own.
-            if (!endsAtLineStart(m_previousText) && m_previousText != Utf8ByteOrderMark)
+            // starts a game: the game only needs a line of its own, and at the very
+            // start of the file leading mark bytes must not read as a byte-order mark.
+            const bool fileStart = m_previousText.isEmpty();
+            if (fileStart ? next.startsWith(Utf8ByteOrderMark)
+                          : !endsAtLineStart(m_previousText) && m_previousText != Utf8ByteOrderMark)
                 append(lineEnd);
             return;
         }
+        // An empty line ends a tag section or a movetext; a game without movetext
+        // that a movetext would still join is closed by its result, "*".
+        QByteArray gap;
         if (!endsAtLineStart(m_previousText))
-            append(lineEnd);
+            gap.append(lineEnd);
         if (!endsWithEmptyLine(m_previousText))
-            append(lineEnd);
-        if (m_previousJoinsMovetext && joinsGameWithoutMoves(next)) {
-            append("*");
-            append(lineEnd);
-            append(lineEnd);
+            gap.append(lineEnd);
+        if (!readApart(m_previousText.toByteArray() + gap, next)) {
+            gap.append("*");
+            gap.append(lineEnd);
+            gap.append(lineEnd);
         }
+        append(gap);
     }
 
     void append(QByteArrayView bytes)
@@ -135,7 +152,6 @@ private:
     bool m_ok = true;
     int m_previous = 0; // the game written last; 0 for the prelude
     bool m_previousOriginal = true;
-    bool m_previousJoinsMovetext = false;
     QByteArray m_previousExport;
     QByteArrayView m_previousText;
 };

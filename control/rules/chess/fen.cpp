@@ -56,13 +56,6 @@ bool readNumber(std::string_view field, int &number)
 
 } // namespace
 
-char pieceLetter(Piece piece)
-{
-    if (piece.isNone())
-        return ' ';
-    return letters[index(piece.type) + (piece.color == Color::White ? 0 : 6)];
-}
-
 FenReading readFen(std::string_view text)
 {
     FenReading reading;
@@ -113,7 +106,10 @@ FenReading readFen(std::string_view text)
     return reading;
 }
 
-void appendPlacement(const Position &position, std::string &out)
+namespace {
+
+// Writes the placement at `out`; returns the end. At most 71 characters.
+char *writePlacement(const Position &position, char *out)
 {
     for (int rank = 7; rank >= 0; --rank) {
         int empty = 0;
@@ -124,42 +120,53 @@ void appendPlacement(const Position &position, std::string &out)
                 continue;
             }
             if (empty)
-                out += static_cast<char>('0' + empty);
+                *out++ = static_cast<char>('0' + empty);
             empty = 0;
-            out += pieceLetter(piece);
+            *out++ = letters[index(piece.type) + (piece.color == Color::White ? 0 : 6)];
         }
         if (empty)
-            out += static_cast<char>('0' + empty);
+            *out++ = static_cast<char>('0' + empty);
         if (rank)
-            out += '/';
+            *out++ = '/';
     }
+    return out;
 }
+
+} // namespace
 
 std::string writeFen(const Position &position)
 {
-    std::string out;
-    out.reserve(90);
-    appendPlacement(position, out);
-    out += position.sideToMove() == Color::White ? " w " : " b ";
+    std::string text;
+    writeFen(position, text);
+    return text;
+}
+
+void writeFen(const Position &position, std::string &text)
+{
+    char buffer[128];
+    char *out = writePlacement(position, buffer);
+    *out++ = ' ';
+    *out++ = position.sideToMove() == Color::White ? 'w' : 'b';
+    *out++ = ' ';
     const std::uint8_t rights = position.castlingRights();
     for (int i = 0; i < 4; ++i)
         if (rights & (1u << i))
-            out += "KQkq"[i];
+            *out++ = "KQkq"[i];
     if (!rights)
-        out += '-';
-    out += ' ';
+        *out++ = '-';
+    *out++ = ' ';
     const Square passed = position.enPassantSquare();
-    if (passed == NoSquare)
-        out += '-';
-    else {
-        out += static_cast<char>('a' + fileOf(passed));
-        out += static_cast<char>('1' + rankOf(passed));
+    if (passed == NoSquare) {
+        *out++ = '-';
+    } else {
+        *out++ = static_cast<char>('a' + fileOf(passed));
+        *out++ = static_cast<char>('1' + rankOf(passed));
     }
-    out += ' ';
-    out += std::to_string(position.halfmoveClock());
-    out += ' ';
-    out += std::to_string(position.fullmoveNumber());
-    return out;
+    *out++ = ' ';
+    out = std::to_chars(out, buffer + sizeof buffer, position.halfmoveClock()).ptr;
+    *out++ = ' ';
+    out = std::to_chars(out, buffer + sizeof buffer, position.fullmoveNumber()).ptr;
+    text.assign(buffer, out);
 }
 
 } // namespace tolvar::chess

@@ -30,11 +30,8 @@ struct FenReading {
 // pawn can have passed are dropped.
 FenReading readFen(std::string_view text);
 
-// The six-field FEN text of a position.
+// The six-field FEN text of a position; the second form reuses the text's buffer.
 std::string writeFen(const Position &position);
-// The placement field alone, appended to `out`.
-void appendPlacement(const Position &position, std::string &out);
-
-char pieceLetter(Piece piece);  // "PNBRQK" for White, "pnbrqk" for Black, ' ' for none
+void writeFen(const Position &position, std::string &text);
 
 } // namespace tolvar::chess

@@ -108,7 +108,10 @@ std::optional<Written> parseMove(std::string_view body)
     }
     if (!takePromotion(body, written))
         return std::nullopt;
-    // What is left: origin file and/or rank, capture or hyphen marks, the destination.
+    // What is left: origin file and/or rank, capture or hyphen marks, the destination,
+    // which ends the token.
+    if (body.empty() || body.back() == 'x' || body.back() == ':' || body.back() == '-')
+        return std::nullopt;
     char kept[4];
     std::size_t n = 0;
     for (const char c : body) {

@@ -60,10 +60,13 @@ TEST_F(EngineTest, EmptyArgumentsLoadNothing)
     EXPECT_EQ(engine.PlyRecords[1].MoveSAN, "e4");
 }
 
-TEST_F(EngineTest, IllegalMoveLoadsTheRestAndReportsOnce)
+TEST_F(EngineTest, IllegalMoveEndsTheGameBeforeItsPlyAndReportsOnce)
 {
     engine.LoadGame("1. e4 e5 2. Nf3 Nc6 3. Ke3 a6 4. Bc4 *");
-    EXPECT_EQ(engine.GameLength, 7);
+    EXPECT_EQ(engine.GameLength, 4);
+    EXPECT_EQ(engine.importError().kind, chess::SanError::NoPiece);
+    EXPECT_EQ(engine.importError().ply, 5);
+    EXPECT_EQ(engine.importError().token, "Ke3");
     EXPECT_TRUE(engine.ImportError);
     EXPECT_EQ(events.back(), E::LoadGameComplete);
     ASSERT_EQ(prompts.records().size(), 1);
@@ -72,10 +75,9 @@ TEST_F(EngineTest, IllegalMoveLoadsTheRestAndReportsOnce)
     EXPECT_EQ(message.icon, platform::MessageIcon::Information);
     EXPECT_EQ(message.text, "Error loading this game. It may be an illegal move or an error\r\n"
                             "in the notation. Some information may not be displayed properly.");
-    // The failed ply keeps the position and passes the move to the other side.
-    EXPECT_EQ(engine.PlyRecords[5].Fen.substr(0, engine.PlyRecords[4].Fen.find(' ')),
-              engine.PlyRecords[4].Fen.substr(0, engine.PlyRecords[4].Fen.find(' ')));
-    EXPECT_EQ(fenTail(engine.PlyRecords[5].Fen, 5).substr(0, 1), "b");
+    EXPECT_EQ(engine.PlyRecords[4].Fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    engine.MoveLast();
+    EXPECT_EQ(engine.Ply, 4);
 }
 
 TEST_F(EngineTest, ReplayShowsTheBusyPointerUntilBeforeTheMessage)

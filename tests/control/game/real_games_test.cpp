@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace tolvar::testing {
@@ -101,6 +102,10 @@ void load(GameEngine &engine, const PgnGame &game)
 
 TEST_F(EngineTest, EveryRealGameOfPlainSanLoadsWithoutImportError)
 {
+    // Games whose movetext holds an illegal move; every other PGN reader refuses it too.
+    const std::set<std::string> illegal = {
+        "chess-library/black2move.pgn game 1",  // 1...0-0-0 with the queen still on d8
+    };
     int loaded = 0;
     for (const fs::path &path : dataFiles()) {
         for (const PgnGame &game : readGames(path)) {
@@ -109,6 +114,10 @@ TEST_F(EngineTest, EveryRealGameOfPlainSanLoadsWithoutImportError)
             prompts.clearRecords();
             load(engine, game);
             ++loaded;
+            if (illegal.contains(game.source)) {
+                EXPECT_TRUE(engine.ImportError) << game.source;
+                continue;
+            }
             EXPECT_FALSE(engine.ImportError) << game.source;
             for (const auto &record : prompts.records())
                 ADD_FAILURE() << game.source << ": " << record.title.toStdString();

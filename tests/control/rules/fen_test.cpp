@@ -85,7 +85,8 @@ TEST(Fen, PlacementOnlyChangesNothingButThePieces)
     engine->ReadForsyth();
     EXPECT_EQ(placement(*engine), "4k3/8/8/8/8/8/8/4K3");
     EXPECT_EQ(engine->OnMove, 'B');
-    EXPECT_EQ(engine->CastleOption, "KQkq");
+    // The rooks are gone, and with them every castling right.
+    EXPECT_EQ(engine->CastleOption, "-");
     EXPECT_EQ(engine->MoveNumber, 9);
     EXPECT_EQ(engine->HalfmoveCount, 5);
 }

@@ -118,6 +118,7 @@ TEST(SanReader, RefusesEveryIllegalShape)
         {Start, "", SanError::Syntax},
         {Start, "e", SanError::Syntax},
         {Start, "Xe4", SanError::Syntax},
+        {Start, "Nf3x", SanError::Syntax},
         {Start, "e4e5e6", SanError::Syntax},
         {Start, "O-O-O-O", SanError::Syntax},
         {Start, "1-0", SanError::Syntax},
