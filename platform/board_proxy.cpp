@@ -27,6 +27,7 @@ constexpr DispId LightSquareColor = 0x6803001D;
 constexpr DispId DarkSquareColor = 0x6803001E;
 constexpr DispId ColorView = 0x6803001F;
 constexpr DispId PromotionPiece = 0x68030020;
+constexpr DispId AskPromotionPiece = 0x68030021;
 
 constexpr DispId GameReset = 0x60030067;
 constexpr DispId MoveFirst = 0x60030068;
@@ -129,6 +130,8 @@ QString BoardProxy::ColorView() const { return property(id::ColorView).toString(
 void BoardProxy::setColorView(const QString &view) { setProperty(id::ColorView, view); }
 QString BoardProxy::PromotionPiece() const { return property(id::PromotionPiece).toString(); }
 void BoardProxy::setPromotionPiece(const QString &piece) { setProperty(id::PromotionPiece, piece); }
+bool BoardProxy::AskPromotionPiece() const { return property(id::AskPromotionPiece).toInt() != 0; }
+void BoardProxy::setAskPromotionPiece(bool ask) { setProperty(id::AskPromotionPiece, QVariant::fromValue<qint16>(ask ? -1 : 0)); }
 quint32 BoardProxy::LightSquareColor() const { return property(id::LightSquareColor).toUInt(); }
 void BoardProxy::setLightSquareColor(quint32 color) { setProperty(id::LightSquareColor, QVariant::fromValue(color)); }
 quint32 BoardProxy::DarkSquareColor() const { return property(id::DarkSquareColor).toUInt(); }

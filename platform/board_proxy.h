@@ -85,6 +85,9 @@ public:
     void setColorView(const QString &view);
     QString PromotionPiece() const;
     void setPromotionPiece(const QString &piece);
+    // Whether a pawn dragged to its last rank asks for its piece.
+    bool AskPromotionPiece() const;
+    void setAskPromotionPiece(bool ask);
     quint32 LightSquareColor() const;
     void setLightSquareColor(quint32 color);
     quint32 DarkSquareColor() const;

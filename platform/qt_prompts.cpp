@@ -1,11 +1,15 @@
 #include "qt_prompts.h"
 
 #include "system_colors.h"
+#include "window_placement.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QPushButton>
 
 #include <utility>
@@ -42,11 +46,32 @@ QList<ButtonPair> buttonsOf(MessageButtons buttons)
     return {{B::Ok, A::Ok}};
 }
 
+// A message box is as narrow as its text; the window system cuts a longer title
+// ("Se…ror"). A spacer below the text keeps the box wide enough for the whole title and
+// the title bar's buttons.
+void keepTitleWhole(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    const int titleBarButtons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarButtons;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 } // namespace
+
+QWidget *QtPrompts::owner() const
+{
+    return promptOwner(m_parent);
+}
 
 MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
-    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, m_parent);
+    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton, owner());
+    keepTitleWhole(box);
     const QList<ButtonPair> pairs = buttonsOf(request.buttons);
     QPushButton *escape = nullptr;
     const MessageAnswer escapeWith = escapeAnswer(request.buttons);
@@ -70,7 +95,7 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
 std::optional<QString> QtPrompts::input(const InputRequest &request)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(m_parent, request.title, request.text, QLineEdit::Normal,
+    const QString text = QInputDialog::getText(owner(), request.title, request.text, QLineEdit::Normal,
                                                request.defaultValue, &accepted);
     if (!accepted)
         return std::nullopt;
@@ -79,7 +104,7 @@ std::optional<QString> QtPrompts::input(const InputRequest &request)
 
 std::optional<QString> QtPrompts::openFileName(const FileRequest &request)
 {
-    const QString name = QFileDialog::getOpenFileName(m_parent, request.title, request.fileName,
+    const QString name = QFileDialog::getOpenFileName(owner(), request.title, request.fileName,
                                                       toQtFileFilter(request.filter));
     if (name.isEmpty())
         return std::nullopt;
@@ -88,7 +113,7 @@ std::optional<QString> QtPrompts::openFileName(const FileRequest &request)
 
 std::optional<QString> QtPrompts::saveFileName(const FileRequest &request)
 {
-    const QString name = QFileDialog::getSaveFileName(m_parent, request.title, request.fileName,
+    const QString name = QFileDialog::getSaveFileName(owner(), request.title, request.fileName,
                                                       toQtFileFilter(request.filter));
     if (name.isEmpty())
         return std::nullopt;
@@ -97,7 +122,7 @@ std::optional<QString> QtPrompts::saveFileName(const FileRequest &request)
 
 std::optional<quint32> QtPrompts::color(quint32 initial)
 {
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), m_parent);
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), owner());
     if (!chosen.isValid())
         return std::nullopt;
     return fromQColor(chosen);

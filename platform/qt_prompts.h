@@ -8,7 +8,8 @@
 namespace platform {
 
 // The prompts as real modal dialogs: message box, input box, file dialogs and the
-// colour chooser, each centred on the given parent window.
+// colour chooser, each centred on the window the user works in (a dialog that asks
+// gets its prompt over itself, and the focus back), else on the given parent window.
 class QtPrompts final : public Prompts {
 public:
     explicit QtPrompts(QWidget *parent = nullptr) : m_parent(parent) {}
@@ -22,6 +23,8 @@ public:
     std::optional<quint32> color(quint32 initial) override;
 
 private:
+    QWidget *owner() const;
+
     QPointer<QWidget> m_parent;
 };
 

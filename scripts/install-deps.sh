@@ -8,7 +8,7 @@ packages=(
     libgtest-dev googletest libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth
-    desktop-file-utils appstream shared-mime-info strace
+    desktop-file-utils appstream shared-mime-info strace file
 )
 missing=()
 for p in "${packages[@]}"; do

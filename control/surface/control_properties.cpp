@@ -85,8 +85,12 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
          [](C &c, const V &v) { c.m_surface.autoRedraw = boolOf(v); }},
         {dispid::Appearance, "Appearance", [](C &c) -> V { return int16Value(c.m_surface.appearance); },
          [](C &c, const V &v) { c.m_surface.appearance = int16(v); }},
-        {dispid::Enabled, "Enabled", [](C &c) -> V { return vbBool(c.isEnabled()); },
-         [](C &c, const V &v) { c.setEnabled(boolOf(v)); }},
+        // The control's own setting: a disabled host window does not change it.
+        {dispid::Enabled, "Enabled", [](C &c) -> V { return vbBool(c.m_surface.enabled); },
+         [](C &c, const V &v) {
+             c.m_surface.enabled = boolOf(v);
+             c.setEnabled(c.m_surface.enabled);
+         }},
         {dispid::BackColor, "BackColor", [](C &c) -> V { return colorValue(c.m_surface.backColor); },
          [](C &c, const V &v) {
              c.m_surface.backColor = color(v);
@@ -112,6 +116,9 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
          }},
         {dispid::PromotionPiece, "PromotionPiece", [](C &c) -> V { return text(c.m_engine.PromotionPiece); },
          [](C &c, const V &v) { c.m_engine.PromotionPiece = stdText(v); }},
+        {dispid::AskPromotionPiece, "AskPromotionPiece",
+         [](C &c) -> V { return vbBool(c.m_panel->asksPromotionPiece()); },
+         [](C &c, const V &v) { c.m_panel->setAsksPromotionPiece(boolOf(v)); }},
     };
     return entries;
 }
@@ -202,6 +209,7 @@ const QList<BagKey> &bagKeys()
         {"ReturnForsyth", QString()},
         {"ReturnMove", QString()},
         {"MoveNumber_Move", int16Value(0)},
+        {"AskPromotionPiece", vbBool(false)},
     };
     return keys;
 }
@@ -214,6 +222,7 @@ void TolvarControl::initNew()
 {
     m_fields = Fields{};
     m_surface = Surface{};
+    m_panel->setAsksPromotionPiece(false);
     setEnabled(true);
     DoInitialSetup();
 }

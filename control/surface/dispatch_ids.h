@@ -42,6 +42,7 @@ inline constexpr DispId LightSquareColor = 0x6803001D;
 inline constexpr DispId DarkSquareColor = 0x6803001E;
 inline constexpr DispId ColorView = 0x6803001F;
 inline constexpr DispId PromotionPiece = 0x68030020;
+inline constexpr DispId AskPromotionPiece = 0x68030021;
 
 // Methods with arguments or results.
 inline constexpr DispId GameReset = 0x60030067;

@@ -22,6 +22,15 @@ QString pieceCodeOfImage(PieceImage image)
     return QString::fromLatin1(value < codes.size() ? codes[value] : "E");
 }
 
+QColor lastMoveColor(const QColor &square)
+{
+    // Half the square's colour and half a warm yellow: plain on white and on grey squares,
+    // and the pieces stay as they are.
+    static const QColor tint(0xF2, 0xD8, 0x3C);
+    return QColor((square.red() + tint.red()) / 2, (square.green() + tint.green()) / 2,
+                  (square.blue() + tint.blue()) / 2);
+}
+
 SquareCellWidget::SquareCellWidget(int index, BoardPanel &panel)
     : QWidget(&panel), m_index(index), m_panel(panel)
 {
@@ -42,9 +51,10 @@ void SquareCellWidget::setLook(const CellLook &look)
 void SquareCellWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), platform::toQColor(m_look.backColor, palette()));
+    const QColor square = platform::toQColor(m_look.backColor, palette());
+    painter.fillRect(rect(), m_look.lastMove ? lastMoveColor(square) : square);
     if (m_look.picture != PieceImage::imgNoImage)
-        painter.drawPixmap(0, 0, pieceImage(pieceCodeOfImage(m_look.picture), devicePixelRatioF()));
+        painter.drawPixmap(0, 0, pieceImage(pieceCodeOfImage(m_look.picture), devicePixelRatioF(), width()));
     if (m_look.border == CellBorder::Single) {
         painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -8,11 +8,13 @@ namespace tolvar {
 
 class BoardPanel;
 
-// What a square cell shows: its colour, its image and its border.
+// What a square cell shows: its colour, its image, its border, and whether the last
+// move left or reached it.
 struct CellLook {
     std::uint32_t backColor = InitialLightColor;
     PieceImage picture = PieceImage::imgNoImage;
     CellBorder border = CellBorder::None;
+    bool lastMove = false;
 
     friend bool operator==(const CellLook &, const CellLook &) = default;
 };
@@ -42,6 +44,9 @@ private:
     BoardPanel &m_panel;
     CellLook m_look;
 };
+
+// The colour of a square the last move left or reached: its own colour tinted.
+QColor lastMoveColor(const QColor &square);
 
 // The piece code whose image this is ("WK" ... "Bp", "E" for the blank image).
 QString pieceCodeOfImage(PieceImage image);

@@ -4,18 +4,21 @@
 #include "dispatch_ids.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
+#include "resources/pieces/piece_images.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace tolvar {
 namespace {
 
 using platform::twipsToPixels;
 
+// The designed surface; the control scales it to the room it is given.
 constexpr QSize ControlSize(twipsToPixels(4500), twipsToPixels(5160));
 constexpr int NameLabelLeft = 2085;
 constexpr int NameLabelWidth = 525;
@@ -25,23 +28,23 @@ constexpr std::array<int, 8> FileLabelLefts = {570, 1065, 1515, 2010, 2505, 2985
 constexpr int FileLabelTop = 4500;
 constexpr int RankLabelLeft = 120;
 constexpr std::array<int, 8> RankLabelTops = {3990, 3510, 3030, 2550, 2070, 1590, 1110, 630};
+constexpr int PanelLeftTwips = 330;
+constexpr int PanelTopTwips = 420;
+// Below this a square cannot show its piece.
+constexpr int MinimumCellSize = 8;
 constexpr quint32 WindowTextColor = 0x80000008;
 // The forms' 9.75-point "MS Sans Serif" becomes the desktop's default sans at that size.
 constexpr qreal LabelPointSize = 9.75;
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  Qt::Alignment alignment, bool bold)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, Qt::Alignment alignment, bool bold)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAlignment(alignment);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     QFont font = label->font();
-    font.setPointSizeF(LabelPointSize);
     font.setBold(bold);
     label->setFont(font);
-    label->move(twipsToPixels(left), twipsToPixels(top));
-    label->adjustSize();
     return label;
 }
 
@@ -51,19 +54,12 @@ void setCaption(QLabel *label, const QString &caption)
     label->adjustSize();
 }
 
-// A name label grows with its text about the middle of its place (2085 + 525 / 2 twips,
-// the middle of the board), and never past the control's edges.
-void setNameCaption(QLabel *label, const QString &caption)
+void setPointSize(QLabel *label, qreal pointSize)
 {
-    setCaption(label, caption);
-    const int middle = twipsToPixels(NameLabelLeft + NameLabelWidth / 2);
-    const int left = std::clamp(middle - label->width() / 2, 0, std::max(0, ControlSize.width() - label->width()));
-    label->move(left, label->y());
-}
-
-void moveTop(QLabel *label, int topTwips)
-{
-    label->move(label->x(), twipsToPixels(topTwips));
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    label->setFont(font);
+    label->adjustSize();
 }
 
 } // namespace
@@ -71,10 +67,11 @@ void moveTop(QLabel *label, int topTwips)
 TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Tolvar"));
-    resize(ControlSize);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_panel = new BoardPanel(m_engine, this);
     createLabels();
+    resize(ControlSize);
+    layoutSurface();
     m_engine.setEventHandler([this](EngineEvent event) { engineEvent(event); });
 }
 
@@ -88,25 +85,86 @@ QSize TolvarControl::sizeHint() const
     return ControlSize;
 }
 
+// Layouts never squeeze the board below its designed size; a host that places it by
+// hand may still make it smaller.
+QSize TolvarControl::minimumSizeHint() const
+{
+    return ControlSize;
+}
+
+int TolvarControl::scaled(int twips) const
+{
+    // 480 twips are one square: 32 pixels at the designed size.
+    return twips >= 0 ? (twips * m_cellSize + CellSizeTwips / 2) / CellSizeTwips
+                      : -scaled(-twips);
+}
+
+QPoint TolvarControl::scaledPoint(int leftTwips, int topTwips) const
+{
+    return {scaled(leftTwips), scaled(topTwips)};
+}
+
 void TolvarControl::createLabels()
 {
-    m_lblWhitePlayer = makeLabel(this, QStringLiteral("lblWhitePlayer"), QString(), NameLabelLeft,
-                                 BottomNameTop, Qt::AlignCenter, false);
-    m_lblBlackPlayer = makeLabel(this, QStringLiteral("lblBlackPlayer"), QString(), NameLabelLeft,
-                                 TopNameTop, Qt::AlignCenter, false);
-    setNameCaptions(m_fields.whitePlayer, m_fields.blackPlayer);
+    m_lblWhitePlayer = makeLabel(this, QStringLiteral("lblWhitePlayer"), m_fields.whitePlayer, Qt::AlignCenter, false);
+    m_lblBlackPlayer = makeLabel(this, QStringLiteral("lblBlackPlayer"), m_fields.blackPlayer, Qt::AlignCenter, false);
     QPalette coordinates = palette();
     coordinates.setColor(QPalette::WindowText, platform::toQColor(WindowTextColor, coordinates));
     for (int i = 0; i < 8; ++i) {
         const QString file(QChar(u'a' + i));
         const QString rank = QString::number(i + 1);
-        m_fileLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + file, file, FileLabelLefts[size_t(i)],
-                                            FileLabelTop, Qt::AlignCenter, true);
-        m_rankLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + rank, rank, RankLabelLeft,
-                                            RankLabelTops[size_t(i)], Qt::AlignRight | Qt::AlignVCenter, true);
+        m_fileLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + file, file, Qt::AlignCenter, true);
+        m_rankLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + rank, rank,
+                                            Qt::AlignRight | Qt::AlignVCenter, true);
         m_fileLabels[size_t(i)]->setPalette(coordinates);
         m_rankLabels[size_t(i)]->setPalette(coordinates);
     }
+}
+
+void TolvarControl::resizeEvent(QResizeEvent *)
+{
+    layoutSurface();
+}
+
+void TolvarControl::layoutSurface()
+{
+    // The designed surface scaled to fit from the top left corner, by whole pixels per
+    // square so that every square has the same size.
+    const qreal scale = std::min(qreal(width()) / ControlSize.width(), qreal(height()) / ControlSize.height());
+    m_cellSize = std::max(MinimumCellSize, int(scale * PieceImageSize + 1e-9));
+
+    const int panelSide = 2 * BoardPanel::BorderPixels + 2 * scaled(CellMarginTwips) + 8 * m_cellSize;
+    m_panel->setGeometry(QRect(scaledPoint(PanelLeftTwips, PanelTopTwips), QSize(panelSide, panelSide)));
+    m_panel->setCellSize(m_cellSize);
+    const qreal pointSize = LabelPointSize * m_cellSize / PieceImageSize;
+    for (QLabel *label : {m_lblWhitePlayer, m_lblBlackPlayer})
+        setPointSize(label, pointSize);
+    for (int i = 0; i < 8; ++i) {
+        setPointSize(m_fileLabels[size_t(i)], pointSize);
+        setPointSize(m_rankLabels[size_t(i)], pointSize);
+    }
+    placeLabels();
+}
+
+void TolvarControl::placeLabels()
+{
+    for (int i = 0; i < 8; ++i) {
+        m_fileLabels[size_t(i)]->move(scaledPoint(FileLabelLefts[size_t(i)], FileLabelTop));
+        m_rankLabels[size_t(i)]->move(scaledPoint(RankLabelLeft, RankLabelTops[size_t(i)]));
+    }
+    // The name labels sit above and below the board, the side at the bottom below it.
+    const bool turned = blackAtBottom();
+    placeNameLabel(m_lblWhitePlayer, turned ? TopNameTop : BottomNameTop);
+    placeNameLabel(m_lblBlackPlayer, turned ? BottomNameTop : TopNameTop);
+}
+
+// A name label grows with its text about the middle of its place (2085 + 525 / 2 twips,
+// the middle of the board), and never past the control's edges.
+void TolvarControl::placeNameLabel(QLabel *label, int topTwips)
+{
+    const QPoint middle = scaledPoint(NameLabelLeft + NameLabelWidth / 2, topTwips);
+    const int left = std::clamp(middle.x() - label->width() / 2, 0, std::max(0, width() - label->width()));
+    label->move(left, middle.y());
 }
 
 void TolvarControl::engineEvent(EngineEvent event)
@@ -132,8 +190,9 @@ void TolvarControl::announce(const QString &propertyName)
 
 void TolvarControl::setNameCaptions(const QString &white, const QString &black)
 {
-    setNameCaption(m_lblWhitePlayer, white);
-    setNameCaption(m_lblBlackPlayer, black);
+    setCaption(m_lblWhitePlayer, white);
+    setCaption(m_lblBlackPlayer, black);
+    placeLabels();
 }
 
 void TolvarControl::DoInitialSetup()
@@ -181,8 +240,7 @@ void TolvarControl::ViewBlack()
         setCaption(m_rankLabels[size_t(i)], QString::number(8 - i));
         setCaption(m_fileLabels[size_t(i)], QString(QChar(u'h' - i)));
     }
-    moveTop(m_lblWhitePlayer, TopNameTop);
-    moveTop(m_lblBlackPlayer, BottomNameTop);
+    placeLabels();
 }
 
 void TolvarControl::ViewWhite()
@@ -194,8 +252,7 @@ void TolvarControl::ViewWhite()
         setCaption(m_rankLabels[size_t(i)], QString::number(i + 1));
         setCaption(m_fileLabels[size_t(i)], QString(QChar(u'a' + i)));
     }
-    moveTop(m_lblWhitePlayer, BottomNameTop);
-    moveTop(m_lblBlackPlayer, TopNameTop);
+    placeLabels();
 }
 
 void TolvarControl::SetCoordinates()
@@ -280,16 +337,29 @@ void TolvarControl::paintEvent(QPaintEvent *)
     }
 }
 
+void TolvarControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_doubleClicked = false;
+}
+
 void TolvarControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(m_doubleClicked, false))
+        return;
+    if (rect().contains(event->position().toPoint()))
         raise(int(EngineEvent::Click));
 }
 
+// A double click is a click, a double click and a second release: Click, then DblClick.
 void TolvarControl::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        raise(int(EngineEvent::DblClick));
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_doubleClicked = true;
+    raise(int(EngineEvent::DblClick));
 }
 
 } // namespace tolvar

@@ -54,10 +54,16 @@ public:
 
     GameEngine &engine() { return m_engine; }
     BoardPanel &boardPanel() { return *m_panel; }
+    // The designed size; the control draws at any size, its squares as large as fit.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The side of a square cell in pixels: 32 at the designed size.
+    int cellSize() const { return m_cellSize; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
@@ -87,9 +93,18 @@ private:
         qint16 backStyle = 1;
         QVariant mouseIcon;
         qint16 borderStyle = 0; // applied by SetBorderStyle
+        bool enabled = true;
     };
 
     void createLabels();
+    // Scales the designed surface to the control's size: board panel, squares, label
+    // places and fonts.
+    void layoutSurface();
+    void placeLabels();
+    void placeNameLabel(QLabel *label, int topTwips);
+    // Designed twips to pixels at the current scale.
+    int scaled(int twips) const;
+    QPoint scaledPoint(int leftTwips, int topTwips) const;
     // Forwards an engine event to the host once the cells show what caused it.
     void engineEvent(EngineEvent event);
     void raise(int eventId);
@@ -106,6 +121,9 @@ private:
     Surface m_surface;
     platform::EventSink *m_sink = nullptr;
     BoardPanel *m_panel = nullptr;
+    int m_cellSize = 32;
+    // The release that ends a double click is no click of its own.
+    bool m_doubleClicked = false;
     QLabel *m_lblWhitePlayer = nullptr;
     QLabel *m_lblBlackPlayer = nullptr;
     std::array<QLabel *, 8> m_rankLabels{}; // lbl1 .. lbl8

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
 #include <optional>
 
 namespace tolvar {
@@ -145,9 +146,9 @@ void drawFallback(QPainter &painter, const PieceKind &kind, bool white)
     painter.drawText(disc, Qt::AlignCenter, kind.letter == u'p' ? QStringLiteral("P") : QString(kind.letter));
 }
 
-QPixmap drawPiece(const QString &pieceCode, qreal ratio)
+QPixmap drawPiece(const QString &pieceCode, qreal ratio, int size)
 {
-    QPixmap pixmap(QSize(PieceImageSize, PieceImageSize) * ratio);
+    QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     const auto kind = kindOf(pieceCode);
@@ -155,6 +156,9 @@ QPixmap drawPiece(const QString &pieceCode, qreal ratio)
         return pixmap;
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The figures are laid out on the designed 32-pixel square and drawn as paths, so
+    // they stay sharp at any size.
+    painter.scale(qreal(size) / PieceImageSize, qreal(size) / PieceImageSize);
     const bool white = pieceCode[0] == u'W';
     if (const QRawFont &font = glyphFont(); font.isValid())
         drawFromGlyphs(painter, font, *kind, white);
@@ -165,15 +169,16 @@ QPixmap drawPiece(const QString &pieceCode, qreal ratio)
 
 } // namespace
 
-QPixmap pieceImage(const QString &pieceCode, qreal devicePixelRatio)
+QPixmap pieceImage(const QString &pieceCode, qreal devicePixelRatio, int size)
 {
     const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const int side = std::max(1, size);
     const QString code = kindOf(pieceCode) ? pieceCode : QStringLiteral("E");
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2").arg(code).arg(ratio);
+    const QString key = QStringLiteral("%1@%2:%3").arg(code).arg(ratio).arg(side);
     auto found = cache.constFind(key);
     if (found == cache.constEnd())
-        found = cache.insert(key, drawPiece(code, ratio));
+        found = cache.insert(key, drawPiece(code, ratio, side));
     return *found;
 }
 

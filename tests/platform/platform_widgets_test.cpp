@@ -5,6 +5,7 @@
 #include "platform/property_bag.h"
 #include "platform/qt_prompts.h"
 #include "platform/system_colors.h"
+#include "platform/window_placement.h"
 #include "tests/platform/widget_test_app.h"
 
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -240,4 +242,53 @@ TEST(QtPromptsDialogs, CancelledInputIsNoAnswer)
             dialog->accept();
     });
     EXPECT_EQ(prompts.input({"Name?", "Tag", "preset"}), QStringLiteral("preset"));
+}
+
+// A prompt raised while a dialog is in use opens over that dialog, not over the main
+// window, and shows its whole title.
+TEST(QtPromptsDialogs, APromptBelongsToTheDialogThatAsksAndShowsItsWholeTitle)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 900, 700);
+    QtPrompts prompts(&mainWindow);
+    mainWindow.show();
+    QWidget dialog(&mainWindow, Qt::Window);
+    dialog.setGeometry(500, 300, 300, 200);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    const QString title = QStringLiteral("Setup Error in the position you have built");
+    QWidget *owner = nullptr;
+    QPoint centre;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        owner = box->parentWidget();
+        centre = box->frameGeometry().center();
+        width = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    prompts.message({"No", title, MessageIcon::Information, MessageButtons::Ok});
+    EXPECT_EQ(owner, &dialog);
+    EXPECT_TRUE(dialog.frameGeometry().contains(centre));
+    EXPECT_GT(width, QFontMetrics(QApplication::font()).horizontalAdvance(title));
+    // The focus going back to the owner is the window system's work for a box parented
+    // to it; the offscreen platform has none, so it is looked at under X (closing note).
+}
+
+TEST(WindowPlacement, AWindowOpensOverItsOwnerOnItsScreen)
+{
+    QWidget owner;
+    owner.setGeometry(200, 150, 600, 400);
+    owner.show();
+    QWidget window(&owner, Qt::Window);
+    window.resize(200, 100);
+    platform::placeOver(&window, &owner);
+    EXPECT_EQ(window.frameGeometry().center(), owner.frameGeometry().center());
+    // Never off the screen, however far the owner went.
+    owner.move(-2000, -2000);
+    platform::placeOver(&window, &owner);
+    EXPECT_TRUE(owner.screen()->availableGeometry().contains(window.frameGeometry().topLeft()));
 }

@@ -19,6 +19,8 @@ namespace pavisto {
 namespace {
 
 constexpr int StartupLines = 6;
+// The optional seventh line.
+constexpr char AlwaysPromoteLine[] = "Always";
 
 bool isDigit(char c)
 {
@@ -115,10 +117,11 @@ void ReadStartupFile(StartupSettings &settings, const StartupFileLocation &locat
     const FileContents contents = readFileBytes(location.filePath());
     const TextEncoding encoding = detectEncoding(contents.bytes);
     LineReader reader(contents.bytes);
-    QString lines[StartupLines];
+    QString lines[StartupLines + 1];
     int count = 0;
-    while (count < StartupLines && !reader.atEnd())
+    while (count < StartupLines + 1 && !reader.atEnd())
         lines[count++] = decodeText(reader.next(), encoding);
+    settings.alwaysPromote = count > StartupLines && lines[StartupLines] == QLatin1String(AlwaysPromoteLine);
 
     // Mode and style take effect as soon as their lines are read; everything else
     // needs all six lines and every earlier value to be sound.
@@ -156,6 +159,8 @@ QByteArray startupFileText(const StartupSettings &settings)
     QByteArray text;
     for (const QByteArray &line : lines)
         text += line + "\r\n";
+    if (settings.alwaysPromote)
+        text += AlwaysPromoteLine + QByteArrayLiteral("\r\n");
     // The reader skips a byte-order mark at the start; a first line that begins with
     // the mark's character keeps it behind a mark of its own.
     if (text.startsWith(Utf8ByteOrderMark))

@@ -14,6 +14,9 @@ struct StartupSettings {
     QString moveListStyle = QStringLiteral("L");
     qint32 lightSquareColor = 0xFFFFFF; // 0x00BBGGRR; negative for a system colour
     qint32 darkSquareColor = 0xC0C0C0;
+    // A pawn dragged to its last rank becomes the promotion piece without asking. Kept
+    // as a seventh line "Always", written only when set, so files without it read as before.
+    bool alwaysPromote = false;
 };
 
 // Where pavisto.txt is kept: the program's folder, or the per-user configuration
@@ -34,7 +37,7 @@ inline constexpr char StartupFileName[] = "pavisto.txt";
 // silently; what was read before it stays in effect as far as the read order allows.
 void ReadStartupFile(StartupSettings &settings, const StartupFileLocation &location);
 
-// Writes the six lines, each ending in CR LF. Failures are silent; returns whether
+// Writes the six lines (seven with alwaysPromote), each ending in CR LF. Failures are silent; returns whether
 // the file was written.
 bool WriteStartupFile(const StartupSettings &settings, const StartupFileLocation &location);
 

@@ -7,6 +7,7 @@
 #include "platform/system_colors.h"
 #include "viewer/database/viewer_state.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -76,6 +77,10 @@ void FrmOptions::buildControls()
     QGroupBox *promotionBox = group(this, QStringLiteral("Promotion Piece"));
     m_promotions = choices(promotionBox, {{"optQ", "Queen", "Q"}, {"optR", "Rook", "R"}, {"optB", "Bishop", "B"},
                                           {"optK", "Knight", "N"}});
+    // Unchecked, a pawn dragged to its last rank asks for its piece.
+    m_chkAlwaysPromote = new QCheckBox(QStringLiteral("Always promote to this piece"), promotionBox);
+    m_chkAlwaysPromote->setObjectName(QStringLiteral("chkAlwaysPromote"));
+    promotionBox->layout()->addWidget(m_chkAlwaysPromote);
     QGroupBox *modeBox = group(this, QStringLiteral("AutoPlay"));
     m_modes = choices(modeBox, {{"optPS", "Play - Stop", "PS"}, {"optPR", "Play - Repeat", "PR"},
                                 {"optPNP", "Play - Next - Play", "PNP"}, {"optPPP", "Play - Prev - Play", "PPP"}});
@@ -175,6 +180,8 @@ void FrmOptions::GetInitialValues()
     const QString promotion = m_host.mainBoard().PromotionPiece();
     if (select(m_promotions, promotion))
         m_rememberedPromotion = promotion;
+    m_rememberedAlwaysPromote = !m_host.mainBoard().AskPromotionPiece();
+    m_chkAlwaysPromote->setChecked(m_rememberedAlwaysPromote);
     if (select(m_modes, state.AutoPlayMode))
         m_rememberedMode = state.AutoPlayMode;
     m_rememberedSpeed = state.AutoPlaySpeed;
@@ -198,6 +205,7 @@ void FrmOptions::UpdateValues()
     state.MoveListStyle = selected(m_styles);
     m_host.ShowMoveList();
     setPromotionPiece(selected(m_promotions));
+    setAlwaysPromote(m_chkAlwaysPromote->isChecked());
 }
 
 void FrmOptions::UndoValues()
@@ -207,6 +215,8 @@ void FrmOptions::UndoValues()
         select(m_promotions, m_rememberedPromotion);
         setPromotionPiece(m_rememberedPromotion);
     }
+    m_chkAlwaysPromote->setChecked(m_rememberedAlwaysPromote);
+    setAlwaysPromote(m_rememberedAlwaysPromote);
     if (!m_rememberedMode.isEmpty()) {
         select(m_modes, m_rememberedMode);
         state.AutoPlayMode = m_rememberedMode;
@@ -247,6 +257,13 @@ void FrmOptions::setPromotionPiece(const QString &letter)
         variation->setPromotionPiece(letter);
 }
 
+void FrmOptions::setAlwaysPromote(bool always)
+{
+    m_host.mainBoard().setAskPromotionPiece(!always);
+    if (platform::BoardProxy *variation = m_host.variationBoard())
+        variation->setAskPromotionPiece(!always);
+}
+
 void FrmOptions::cmdApply_Click()
 {
     UpdateValues();
@@ -270,6 +287,7 @@ void FrmOptions::cmdDefaults_Click()
     select(m_modes, QStringLiteral("PNP"));
     select(m_styles, QStringLiteral("L"));
     select(m_promotions, QStringLiteral("Q"));
+    m_chkAlwaysPromote->setChecked(false);
     m_txtAPSpeed->setText(QStringLiteral("1"));
     m_vsAPSpeed->setValue(1);
     m_host.state().AutoPlaySpeed = 1;

@@ -7,6 +7,7 @@
 class EditHost;
 
 QT_BEGIN_NAMESPACE
+class QCheckBox;
 class QFrame;
 class QLineEdit;
 class QRadioButton;
@@ -44,6 +45,7 @@ private:
     void showSpeed(qint16 speed);
     void setBoardColors(quint32 light, quint32 dark);
     void setPromotionPiece(const QString &letter);
+    void setAlwaysPromote(bool always);
 
     EditHost &m_host;
 
@@ -59,6 +61,7 @@ private:
     Choices m_styles;     // optL, optP, optA
     Choices m_promotions; // optQ, optR, optB, optK
     Choices m_modes;      // optPS, optPR, optPNP, optPPP
+    QCheckBox *m_chkAlwaysPromote = nullptr;
     QFrame *m_picDSC = nullptr;
     QFrame *m_picLSC = nullptr;
     QLineEdit *m_txtAPSpeed = nullptr;
@@ -71,6 +74,7 @@ private:
     // The values found by GetInitialValues; the codes stay empty when the setting
     // held none of the known ones.
     QString m_rememberedPromotion;
+    bool m_rememberedAlwaysPromote = false;
     QString m_rememberedMode;
     QString m_rememberedStyle;
     qint16 m_rememberedSpeed = 1;

@@ -318,22 +318,27 @@ void FrmSetup::cmdOK_Click()
                              QStringLiteral("Setup Error"));
         return;
     }
+    WriteForsyth();
     // A cancelled unsaved-game prompt keeps the old game; the editor stays open rather
     // than put the new position's tags on it.
-    if (!m_host.newGame())
-        return;
-    WriteForsyth();
-    const QString fen = m_txtSetupForsyth->text();
-    platform::BoardProxy &board = m_host.mainBoard();
+    if (startGameFromPosition(m_host, m_txtSetupForsyth->text()))
+        close();
+}
+
+bool startGameFromPosition(EditHost &host, const QString &fen)
+{
+    if (!host.newGame())
+        return false;
+    platform::BoardProxy &board = host.mainBoard();
     board.LoadFEN(fen);
     QStringList tags;
-    for (const QString &line : m_host.tagLines()) {
+    for (const QString &line : host.tagLines()) {
         if (!line.contains(QLatin1String("SetUp")) && !line.contains(QLatin1String("Forsyth")))
             tags << line;
     }
     tags << QStringLiteral("[SetUp \"1\"]") << QStringLiteral("[Forsyth \"") + fen + QStringLiteral("\"]");
-    m_host.setTagLines(tags);
+    host.setTagLines(tags);
     board.setGameChanged(true);
-    m_host.UpdateCommandState();
-    close();
+    host.UpdateCommandState();
+    return true;
 }

@@ -18,6 +18,11 @@ QT_END_NAMESPACE
 // The position setup editor "Setup Pieces": 64 cells filled from a piece palette, the
 // side to move, castling rights and counters; OK starts a new game in the main window
 // from the position.
+// Starts a new game on the main board from a position: runs New (with its unsaved-game
+// prompt), loads the FEN and puts the SetUp and Forsyth tags in the tag list. False when
+// the prompt was cancelled and nothing changed.
+bool startGameFromPosition(EditHost &host, const QString &fen);
+
 class FrmSetup final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmSetup)

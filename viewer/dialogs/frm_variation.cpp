@@ -1,4 +1,5 @@
 #include "frm_variation.h"
+#include "board_growth.h"
 
 #include "game_print_text.h"
 #include "variation_host.h"
@@ -111,6 +112,34 @@ void FrmVariation::buildControls()
     for (QWidget *widget : std::initializer_list<QWidget *>{m_cmdSync, m_cmdSend, m_txtMoveList})
         widget->resize(widget->width() + extra, widget->height());
     m_picture1->setMinimumSize(twipsToPixels(7455) + extra, twipsToPixels(5355));
+    if (QWidget *boardWidget = m_board.widget())
+        m_designedBoard = boardWidget->geometry();
+    m_designedList = m_txtMoveList->geometry();
+    m_designedSync = m_cmdSync->pos();
+    m_designedSend = m_cmdSend->pos();
+}
+
+void FrmVariation::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    growBoard();
+}
+
+void FrmVariation::growBoard()
+{
+    QWidget *boardWidget = m_board.widget();
+    if (!boardWidget)
+        return;
+    const QSize extra = (m_picture1->size() - m_picture1->minimumSize()).expandedTo(QSize(0, 0));
+    const QSize designed = m_designedBoard.size();
+    const QSize size = grownBoardSize(boardWidget->sizeHint(), designed + extra).expandedTo(designed);
+    boardWidget->resize(size);
+    const int dw = size.width() - designed.width();
+    const int dh = size.height() - designed.height();
+    // The width the board does not take widens the list.
+    m_txtMoveList->setGeometry(m_designedList.translated(dw, 0).adjusted(0, 0, std::max(0, extra.width() - dw), dh));
+    m_cmdSync->move(m_designedSync + QPoint(dw, dh));
+    m_cmdSend->move(m_designedSend + QPoint(dw, dh));
 }
 
 void FrmVariation::buildToolbar()

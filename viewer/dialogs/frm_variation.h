@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -48,9 +49,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The board takes the room the window has beyond its designed size, square; the
+    // move list and the buttons move right, and the list grows with the board's height.
+    void growBoard();
     void buildControls();
     void buildToolbar();
     void buildMenu();
@@ -77,6 +82,11 @@ private:
     QPlainTextEdit *m_txtMoveList = nullptr;
     QPushButton *m_cmdSync = nullptr;
     QPushButton *m_cmdSend = nullptr;
+    // Designed places of the board, the move list and the two buttons.
+    QRect m_designedBoard;
+    QRect m_designedList;
+    QPoint m_designedSync;
+    QPoint m_designedSend;
     QHash<QString, QAction *> m_buttons;
     QHash<QString, QAction *> m_items;
 

@@ -37,14 +37,18 @@ bool FrmMain::annotationEdited() const
 
 void FrmMain::txtMoveList_DblClick()
 {
-    // The box's own double-click selects letters and digits only; the jump reads the
-    // whole word between blanks, so that "12." keeps its point.
+    // The box's own double-click selects letters and digits only: in the paragraph style
+    // that is the number of "11.Nb5". The other styles read the whole word between
+    // blanks, so that "12." keeps its point.
     QTextCursor cursor = m_txtMoveList->textCursor();
-    int start = 0;
-    const QString word = game_text::wordAt(m_txtMoveList->toPlainText(), cursor.selectionStart(), &start);
-    cursor.setPosition(start);
-    cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
-    m_txtMoveList->setTextCursor(cursor);
+    QString word = cursor.selectedText();
+    if (m_state.MoveListStyle != QLatin1String("P")) {
+        int start = 0;
+        word = game_text::wordAt(m_txtMoveList->toPlainText(), cursor.selectionStart(), &start);
+        cursor.setPosition(start);
+        cursor.setPosition(start + int(word.size()), QTextCursor::KeepAnchor);
+        m_txtMoveList->setTextCursor(cursor);
+    }
 
     const std::optional<qint16> ply = game_text::jumpTargetPly(m_state.MoveListStyle, word);
     if (!ply)

@@ -11,6 +11,8 @@
 #include "viewer/dialogs/frm_tag_editor.h"
 #include "viewer/database/game_list_model.h"
 
+#include "platform/window_placement.h"
+
 #include <QAction>
 #include <QListWidget>
 
@@ -67,8 +69,10 @@ namespace {
 template <typename Window>
 void openWindow(QPointer<Window> &window, EditHost &host, QWidget *owner)
 {
-    if (!window || window->isHidden())
+    if (!window || window->isHidden()) {
         window = new Window(host, owner);
+        platform::placeOver(window, owner);
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -101,4 +105,9 @@ void FrmMain::mnuEditFind_Click()
 void FrmMain::mnuToolsSetup_Click()
 {
     openWindow(m_frmSetup, editHost(), this);
+}
+
+bool FrmMain::startGameFromPosition(const QString &fen)
+{
+    return ::startGameFromPosition(editHost(), fen);
 }

@@ -106,6 +106,7 @@ private:
                      void (FrmMain::*handler)(), const QKeySequence &shortcut = {});
     void addSeparator(QMenu *menu, const QString &name);
     void applyResizeRules();
+    void growBoard(int width, int centralHeight);
     void updateDateAndTime();
 
     // Start-up and command routing (frmmain_commands.cpp)
@@ -194,6 +195,8 @@ private:
     void mnuFilePrint_Click();
     void mnuEditCopyClipboard_Click();
     void mnuEditCopyBitmap_Click();
+    void mnuEditCopyFEN_Click();
+    void mnuEditPaste_Click();
     void CaptureScreen();
     QImage CaptureBoardArea() const;
     void mnuToolsEditorsNotepad_Click();
@@ -214,6 +217,7 @@ private:
     FrmLoadFile *m_loadFile = nullptr;
     HostedBoard *m_board = nullptr;
     FrmVariation *m_variation = nullptr;
+    bool m_variationPlaced = false;
 
     QToolBar *m_toolbar = nullptr;
     QWidget *m_picMain = nullptr;
@@ -240,6 +244,11 @@ private:
     QTimer *m_timer2 = nullptr;
     QTimer *m_clock = nullptr;
 
+    // Designed places of the widgets that move when the board grows.
+    QList<QWidget *> m_besideBoard;
+    QList<QWidget *> m_belowMoveList;
+    QHash<QWidget *, QRect> m_designed;
+
     QHash<QString, QAction *> m_items;
     QHash<QString, QAction *> m_buttons;
 
@@ -256,6 +265,8 @@ private:
     void mnuToolsEditTags_Click();
     void mnuEditFind_Click();
     void mnuToolsSetup_Click();
+    // A new game from a FEN position, as Setup Pieces' OK makes it.
+    bool startGameFromPosition(const QString &fen);
     EditWindowsHost *m_editHost = nullptr;
     QPointer<FrmOptions> m_frmOptions;
     QPointer<FrmTagEditor> m_frmTagEditor;

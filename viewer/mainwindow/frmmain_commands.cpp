@@ -5,6 +5,7 @@
 #include "variation_link.h"
 #include "viewer/dialogs/frm_variation.h"
 #include "frm_load_file.h"
+#include "window_keys.h"
 
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
@@ -12,6 +13,7 @@
 
 #include "platform/property_bag.h"
 #include "platform/units.h"
+#include "platform/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +26,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <utility>
 
 namespace {
 
@@ -61,6 +65,7 @@ FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *paren
     buildGameList();
 
     resize(platform::twipsToPixels(9210), platform::twipsToPixels(7215) + menuBar()->sizeHint().height());
+    new WindowKeys(this);
     startUp();
 }
 
@@ -95,6 +100,7 @@ void FrmMain::startUp()
     second.setLightSquareColor(board().LightSquareColor());
     second.setDarkSquareColor(board().DarkSquareColor());
     second.setPromotionPiece(board().PromotionPiece());
+    second.setAskPromotionPiece(board().AskPromotionPiece());
 
     SetupNewGame();
     ShowBoardStatus();
@@ -132,6 +138,7 @@ void FrmMain::readStartupFile()
     m_state.AutoPlayMode = settings.autoPlayMode;
     m_state.MoveListStyle = settings.moveListStyle;
     board().setPromotionPiece(settings.promotionPiece);
+    board().setAskPromotionPiece(!settings.alwaysPromote);
     board().setLightSquareColor(quint32(settings.lightSquareColor));
     board().setDarkSquareColor(quint32(settings.darkSquareColor));
     m_state.AutoPlaySpeed = settings.autoPlaySpeed;
@@ -141,6 +148,7 @@ void FrmMain::writeStartupFile()
 {
     pavisto::StartupSettings settings;
     settings.promotionPiece = board().PromotionPiece();
+    settings.alwaysPromote = !board().AskPromotionPiece();
     settings.autoPlayMode = m_state.AutoPlayMode;
     settings.autoPlaySpeed = m_state.AutoPlaySpeed;
     settings.moveListStyle = m_state.MoveListStyle;
@@ -285,6 +293,9 @@ void FrmMain::mnuBoardReverse_Click()
 
 void FrmMain::openVariationBoard()
 {
+    // Placed over the main window the first time; later it stays where the user put it.
+    if (!std::exchange(m_variationPlaced, true))
+        platform::placeOver(m_variation, this);
     m_variation->show();
     m_variation->raise();
     m_variation->activateWindow();

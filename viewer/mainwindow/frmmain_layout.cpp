@@ -3,6 +3,7 @@
 #include "frmmain.h"
 #include "hosted_board.h"
 #include "toolbar_icons.h"
+#include "viewer/dialogs/board_growth.h"
 
 #include "platform/units.h"
 
@@ -68,6 +69,8 @@ void FrmMain::buildControls()
     // the frame, its name labels above and below it.
     if (QWidget *boardWidget = board().widget()) {
         boardWidget->setObjectName(QStringLiteral("Tolvar1"));
+        // A click on the board takes the focus from a text box, so the keys step the game.
+        boardWidget->setFocusPolicy(Qt::ClickFocus);
         boardWidget->setParent(m_picMain);
         boardWidget->setGeometry(QRect(QPoint(0, 0), boardWidget->sizeHint()));
         boardWidget->raise();
@@ -118,6 +121,13 @@ void FrmMain::buildControls()
     m_lstPGNFiles = place<QTableView>(central, "lstPGNFiles", twipsRect(1560, listTop, 7530, 1140));
     m_lstPGNFiles->setToolTip(QStringLiteral("Games loaded into database"));
 
+    // The designed places of what moves when the board grows.
+    m_besideBoard = {m_lblMoveNumber, m_lblMoveText, m_lblOnMove, m_lblEPSquare, m_lblFifty, m_lblCastle,
+                     m_lblPly, m_lblGameLength, m_lstTags, m_txtMoveList};
+    m_belowMoveList = {annotationLabel, m_txtAnnotation, m_cmdClearAnnotation, m_cmdSetAnno};
+    for (QWidget *widget : m_besideBoard + m_belowMoveList + QList<QWidget *>{m_txtPreview, m_lstPGNFiles})
+        m_designed.insert(widget, widget->geometry());
+
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(1000);
@@ -165,10 +175,12 @@ void FrmMain::buildMenus()
     addItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), &FrmMain::mnuFileClose_Click,
             QKeySequence(Qt::CTRL | Qt::Key_W));
     addSeparator(file, QStringLiteral("mnuFileBar0"));
-    addItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Game"), &FrmMain::mnuFileSave_Click);
+    addItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Game"), &FrmMain::mnuFileSave_Click,
+            QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save Game &As..."),
             &FrmMain::mnuFileSaveAs_Click);
-    addItem(file, QStringLiteral("mnuFileSaveAll"), QStringLiteral("Save All"), &FrmMain::mnuFileSaveAll_Click);
+    addItem(file, QStringLiteral("mnuFileSaveAll"), QStringLiteral("Save All"), &FrmMain::mnuFileSaveAll_Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addItem(file, QStringLiteral("mnuFileSaveAllAs"), QStringLiteral("Save All As..."),
             &FrmMain::mnuFileSaveAllAs_Click);
     addSeparator(file, QStringLiteral("mnuFileBar1"));
@@ -186,6 +198,10 @@ void FrmMain::buildMenus()
             &FrmMain::mnuEditCopyClipboard_Click);
     addItem(edit, QStringLiteral("mnuEditCopyBitmap"), QStringLiteral("Copy Board As Bitmap"),
             &FrmMain::mnuEditCopyBitmap_Click);
+    addItem(edit, QStringLiteral("mnuEditCopyFEN"), QStringLiteral("Copy Position As FEN"),
+            &FrmMain::mnuEditCopyFEN_Click, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(edit, QStringLiteral("mnuEditPaste"), QStringLiteral("Paste FEN Or PGN Games"),
+            &FrmMain::mnuEditPaste_Click, QKeySequence(Qt::CTRL | Qt::Key_V));
     addSeparator(edit, QStringLiteral("mnuEditBar3"));
     addItem(edit, QStringLiteral("mnuEditmarkDeleted"), QStringLiteral("Mark As Deleted"),
             &FrmMain::mnuEditmarkDeleted_Click)
@@ -206,22 +222,24 @@ void FrmMain::buildMenus()
 
     QMenu *boardMenu = menu("mnuBoard", QStringLiteral("&Board"));
     addItem(boardMenu, QStringLiteral("mnuBoardReverse"), QStringLiteral("Reverse View"),
-            &FrmMain::mnuBoardReverse_Click);
+            &FrmMain::mnuBoardReverse_Click, QKeySequence(Qt::Key_F));
 
     QMenu *player = menu("mnuPlayer", QStringLiteral("&Player"));
     addItem(player, QStringLiteral("mnuPlayerMoveFirst"), QStringLiteral("Move First"),
-            &FrmMain::mnuPlayerMoveFirst_Click);
+            &FrmMain::mnuPlayerMoveFirst_Click, QKeySequence(Qt::Key_Home));
     addItem(player, QStringLiteral("mnuPlayerMovePrevious"), QStringLiteral("Move Previous"),
-            &FrmMain::mnuPlayerMovePrevious_Click);
+            &FrmMain::mnuPlayerMovePrevious_Click, QKeySequence(Qt::Key_Left));
     addItem(player, QStringLiteral("mnuPlayerMoveNext"), QStringLiteral("Move Next"),
-            &FrmMain::mnuPlayerMoveNext_Click);
+            &FrmMain::mnuPlayerMoveNext_Click, QKeySequence(Qt::Key_Right));
     addItem(player, QStringLiteral("mnuPlayerMoveLast"), QStringLiteral("Move Last"),
-            &FrmMain::mnuPlayerMoveLast_Click);
+            &FrmMain::mnuPlayerMoveLast_Click, QKeySequence(Qt::Key_End));
     addSeparator(player, QStringLiteral("mnuPlayerBar1"));
     addItem(player, QStringLiteral("mnuPlayerPreviousGame"), QStringLiteral("Previous Game"),
-            &FrmMain::mnuPlayerPreviousGame_Click);
+            &FrmMain::mnuPlayerPreviousGame_Click)
+        ->setShortcuts({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_PageUp)});
     addItem(player, QStringLiteral("mnuPlayerNextGame"), QStringLiteral("Next Game"),
-            &FrmMain::mnuPlayerNextGame_Click);
+            &FrmMain::mnuPlayerNextGame_Click)
+        ->setShortcuts({QKeySequence(Qt::Key_Down), QKeySequence(Qt::Key_PageDown)});
     addSeparator(player, QStringLiteral("mnuPlayerBar2"));
     addItem(player, QStringLiteral("mnuPlayerStartAP"), QStringLiteral("Start Auto Play"),
             &FrmMain::mnuPlayerStartAP_Click);
@@ -304,12 +322,52 @@ void FrmMain::updateDateAndTime()
     m_panels[3]->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
+// The board takes the room the window has beyond its designed size, as much as keeps
+// it square: the boxes beside it move right, the move list grows with its height, and
+// the game list below keeps at least its designed height.
+void FrmMain::growBoard(int width, int centralHeight)
+{
+    QWidget *boardWidget = board().widget();
+    if (!boardWidget)
+        return;
+    const QSize designed = boardWidget->sizeHint();
+    const int gap = twipsToPixels(5700 - ToolbarTwips - 5265);
+    const int designedCentral = twipsToPixels(5265) + 2 * gap + m_designed.value(m_lstPGNFiles).height();
+    const QSize room(designed.width() + std::max(0, width - twipsToPixels(9210)),
+                     designed.height() + std::max(0, centralHeight - designedCentral));
+    const QSize size = grownBoardSize(designed, room);
+    boardWidget->resize(size);
+    const int dw = size.width() - designed.width();
+    const int dh = size.height() - designed.height();
+
+    m_picMain->resize(std::max(m_picMain->width(), twipsToPixels(9210) + dw), twipsToPixels(5265) + dh);
+    if (const auto *panel = boardWidget->findChild<QWidget *>(QStringLiteral("picBoardBackground"))) {
+        // Picture1 frames the squares, one pixel wider than the panel as designed.
+        auto *frame = m_picMain->findChild<QFrame *>(QStringLiteral("Picture1"));
+        frame->setGeometry(QRect(boardWidget->pos() + panel->pos(), panel->size() + QSize(1, 1)));
+    }
+    for (QWidget *widget : m_besideBoard)
+        widget->move(m_designed.value(widget).topLeft() + QPoint(dw, 0));
+    m_txtMoveList->resize(m_txtMoveList->width(), m_designed.value(m_txtMoveList).height() + dh);
+    for (QWidget *widget : m_belowMoveList)
+        widget->move(m_designed.value(widget).topLeft() + QPoint(dw, dh));
+    for (QWidget *widget : {static_cast<QWidget *>(m_txtPreview), static_cast<QWidget *>(m_lstPGNFiles)})
+        widget->move(m_designed.value(widget).topLeft() + QPoint(0, dh));
+}
+
 // W and H are the size of the window's client area below the menu bar, and the bars'
 // heights are the toolbar's and the status bar's; the game list fills the room between
 // picMain and the status bar, less the designed gap above it.
 void FrmMain::applyResizeRules()
 {
     const int width = this->width();
+    int bars = 0;
+    if (m_toolbar->isVisible())
+        bars += m_toolbar->height();
+    if (statusBar()->isVisible())
+        bars += statusBar()->height();
+    const int clientHeight = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
+    growBoard(width, clientHeight - bars);
     for (QWidget *box : std::initializer_list<QWidget *>{m_lstTags, m_txtMoveList, m_txtAnnotation}) {
         const int boxWidth = width - box->x() - twipsToPixels(300);
         if (boxWidth > 0)
@@ -320,12 +378,6 @@ void FrmMain::applyResizeRules()
     if (width > m_picMain->width())
         m_picMain->resize(width, m_picMain->height());
 
-    int bars = 0;
-    if (m_toolbar->isVisible())
-        bars += m_toolbar->height();
-    if (statusBar()->isVisible())
-        bars += statusBar()->height();
-    const int clientHeight = height() - (menuBar()->isVisible() ? menuBar()->height() : 0);
     const int gap = twipsToPixels(5700 - ToolbarTwips - 5265);
     const int listWidth = width - twipsToPixels(1760);
     const int listHeight = clientHeight - bars - m_picMain->height() - 2 * gap;

@@ -8,8 +8,12 @@
 #include "viewer/dialogs/frm_help.h"
 #include "viewer/dialogs/game_print_text.h"
 
+#include "viewer/database/game_list_model.h"
+#include "viewer/database/pasted_text.h"
+
 #include "platform/desktop.h"
 #include "platform/prompts.h"
+#include "platform/window_placement.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -71,6 +75,7 @@ void showOnce(QPointer<Window> &window, QWidget *parent)
     if (!window) {
         window = new Window(parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        platform::placeOver(window, parent);
     }
     window->show();
     window->raise();
@@ -101,6 +106,38 @@ void FrmMain::mnuEditCopyBitmap_Click()
     platform::desktop().setClipboardText(QString());
     m_timer2->start();
     repaint();
+}
+
+void FrmMain::mnuEditCopyFEN_Click()
+{
+    platform::desktop().setClipboardText(board().forsythOfPly(board().Ply()));
+}
+
+// A FEN starts a new game from that position; PGN text adds its games to the list as
+// new games and loads the first of them.
+void FrmMain::mnuEditPaste_Click()
+{
+    const QString text = platform::desktop().clipboardText();
+    switch (pavisto::pastedKind(text)) {
+    case pavisto::PastedKind::Fen:
+        startGameFromPosition(text.simplified());
+        return;
+    case pavisto::PastedKind::Pgn: {
+        const int first = m_state.Games.count() + 1;
+        if (pavisto::appendPgnGames(m_state.Games, text) == 0)
+            break;
+        m_gameList->refill();
+        m_state.FileChanged = true;
+        selectListIndex(first - 1);
+        LoadGame();
+        UpdateCommandState();
+        return;
+    }
+    case pavisto::PastedKind::Nothing:
+        break;
+    }
+    platform::messageBox(QStringLiteral("The clipboard holds neither a FEN position nor PGN games."),
+                         platform::MessageButtons::Ok, platform::MessageIcon::Information, QStringLiteral("Paste"));
 }
 
 void FrmMain::CaptureScreen()

@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <QTextCursor>
 
+#include <algorithm>
+
 // The halfmove clock counts plies: fifty moves without a pawn move or capture have passed
 // when it reaches 100.
 static constexpr qint16 FiftyMovesInPlies = 100;
@@ -30,6 +32,8 @@ void FrmMain::ShowBoardStatus()
     m_txtAnnotation->document()->setModified(false);
 }
 
+void setListColumns(QPlainTextEdit *box, bool columns);
+
 void FrmMain::ShowMoveList()
 {
     const QString &style = m_state.MoveListStyle;
@@ -39,7 +43,23 @@ void FrmMain::ShowMoveList()
         m_txtMoveList->setPlainText(game_text::boxText(game_text::paragraphMoveList(board().MoveList_P())));
     else if (style == QLatin1String("L"))
         m_txtMoveList->setPlainText(game_text::boxText(board().MoveList_L()));
+    setListColumns(m_txtMoveList, style == QLatin1String("L"));
     HighlightCurrentMove();
+}
+
+// The list style is a table: one move pair a line, Black's moves in a column after a
+// tab. Its lines never wrap, and the tab stop lies past the widest White column; the
+// other styles are paragraphs that wrap at the box's width.
+void setListColumns(QPlainTextEdit *box, bool columns)
+{
+    box->setLineWrapMode(columns ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    if (!columns)
+        return;
+    const QFontMetricsF metrics(box->font());
+    qreal widest = 0;
+    for (const QString &line : box->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line.section(QLatin1Char('\t'), 0, 0)));
+    box->setTabStopDistance(widest + metrics.horizontalAdvance(QLatin1Char(' ')));
 }
 
 void FrmMain::HighlightCurrentMove()

@@ -3,10 +3,15 @@
 #include "control/surface/tolvar_control.h"
 #include "surface_fixture.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace surfacetest;
@@ -63,7 +68,11 @@ TEST_F(BoardDrag, AnAcceptedDropMakesAndRecordsTheMove)
     dragOver(E2, E4);
     drop(E2, E4);
     EXPECT_EQ(cell(E4)->look().picture, PieceImage::imgWpawn);
-    EXPECT_EQ(cell(E2)->look(), (tolvar::CellLook{cell(E2)->look().backColor, PieceImage::imgNoImage, CellBorder::None}));
+    // Both squares of the move carry the last-move mark.
+    EXPECT_EQ(cell(E2)->look(),
+              (tolvar::CellLook{cell(E2)->look().backColor, PieceImage::imgNoImage, CellBorder::None, true}));
+    EXPECT_TRUE(cell(E4)->look().lastMove);
+    EXPECT_FALSE(cell(E7)->look().lastMove);
     EXPECT_EQ(sink.take(), QStringList{event(7)});
     EXPECT_EQ(control.getProperty(id::MoveText), QStringLiteral("e4"));
     EXPECT_EQ(control.getProperty(id::Ply), int16(1));
@@ -102,4 +111,107 @@ TEST_F(BoardDrag, DragsFromAnotherBoardAreNotTaken)
     EXPECT_EQ(cell(E2)->look().picture, PieceImage::imgWpawn);
     const std::unique_ptr<QMimeData> data(other.boardPanel().dragData(E2));
     EXPECT_EQ(control.boardPanel().sourceOfDrag(data.get()), 0);
+}
+
+namespace {
+
+constexpr int B7 = 10, B8 = 2, A8 = 1;
+// White promotes on b8 or by taking the rook on a8.
+const QString PromotionFen = QStringLiteral("r3k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+
+class PromotionDrag : public BoardDrag {
+protected:
+    void SetUp() override
+    {
+        BoardDrag::SetUp();
+        QVariantList fen{PromotionFen};
+        control.invoke(id::LoadFEN, fen);
+        control.putProperty(id::AskPromotionPiece, int16(-1));
+        sink.take();
+    }
+
+    // Drops the pawn and answers the picker with `answer` once it is open; the picker
+    // is closed after a while in any case, so that no test waits for ever.
+    void promote(int target, const std::function<void(QWidget *)> &answer)
+    {
+        QTimer::singleShot(0, &control, [answer] {
+            if (QWidget *picker = QApplication::activePopupWidget())
+                answer(picker);
+        });
+        QTimer::singleShot(3000, &control, [] {
+            if (QWidget *picker = QApplication::activePopupWidget())
+                picker->close();
+        });
+        dragOver(B7, target);
+        drop(B7, target);
+    }
+};
+
+} // namespace
+
+TEST_F(PromotionDrag, ThePickerGivesEachPieceByKeyOrClick)
+{
+    const struct {
+        int target;
+        const char *answer; // a key, or the name of the picker's button
+        const char *piece;
+        const char *move;
+    } rows[] = {
+        {B8, "N", "WN", "b8=N"},
+        {A8, "PromoteR", "WR", "bxa8=R+"},
+        {B8, "q", "WQ", "b8=Q+"},
+        {B8, "PromoteB", "WB", "b8=B"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.move);
+        QVariantList fen{PromotionFen};
+        control.invoke(id::LoadFEN, fen);
+        sink.take();
+        QString offered;
+        promote(row.target, [&row, &offered](QWidget *picker) {
+            for (const QToolButton *button : picker->findChildren<QToolButton *>())
+                offered += button->objectName().right(1);
+            if (auto *button = picker->findChild<QToolButton *>(QLatin1String(row.answer)))
+                button->click();
+            else
+                QTest::keyClick(picker, row.answer[0]);
+        });
+        EXPECT_EQ(offered, QStringLiteral("QRBN"));
+        EXPECT_EQ(control.engine().picBoard[size_t(row.target)].Tag,
+                  tolvar::PieceCode(row.piece[0], row.piece[1]));
+        EXPECT_TRUE(control.engine().picBoard[B7].Tag.isEmpty());
+        EXPECT_EQ(control.getProperty(id::MoveText), QLatin1String(row.move));
+        EXPECT_EQ(sink.take(), QStringList{event(7)});
+        // The choice was for that move: the setting is still the host's.
+        EXPECT_EQ(control.getProperty(id::PromotionPiece), QStringLiteral("Q"));
+    }
+}
+
+TEST_F(PromotionDrag, EscapePutsThePawnBackAndOtherMovesAskNothing)
+{
+    promote(B8, [](QWidget *picker) { QTest::keyClick(picker, Qt::Key_Escape); });
+    EXPECT_EQ(cell(B7)->look().picture, PieceImage::imgWpawn);
+    EXPECT_EQ(cell(B7)->look().border, CellBorder::None);
+    EXPECT_TRUE(control.engine().picBoard[B8].Tag.isEmpty());
+    EXPECT_EQ(control.getProperty(id::Ply), int16(0));
+    EXPECT_TRUE(sink.take().isEmpty());
+
+    // A pawn that cannot reach the square is refused without a question.
+    bool asked = false;
+    promote(3, [&asked](QWidget *picker) {
+        asked = true;
+        picker->close();
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(cell(B7)->look().picture, PieceImage::imgWpawn);
+
+    // With the picker off the pawn becomes the PromotionPiece, as before.
+    control.putProperty(id::AskPromotionPiece, int16(0));
+    control.putProperty(id::PromotionPiece, QStringLiteral("N"));
+    promote(B8, [&asked](QWidget *picker) {
+        asked = true;
+        picker->close();
+    });
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(control.engine().picBoard[B8].Tag, tolvar::PieceCode('W', 'N'));
 }

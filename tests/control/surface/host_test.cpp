@@ -47,8 +47,9 @@ TEST_F(HostedBoard, NewInstanceReportsItsInitialValuesWithTheirTypes)
     // The computed move lists and the stored FEN and movetext are texts.
     for (DispId computed : {id::MoveList_L, id::MoveList_P, id::MoveList_A, id::MoveList, id::Forsyth})
         EXPECT_EQ(get(computed).typeId(), QMetaType::QString);
-    EXPECT_FALSE(board.dispatch->getProperty(0x68030021));
-    EXPECT_FALSE(put(0x68030021, 1));
+    EXPECT_EQ(get(id::AskPromotionPiece), int16(0)); // no picker unless the host asks for one
+    EXPECT_FALSE(board.dispatch->getProperty(0x68030022));
+    EXPECT_FALSE(put(0x68030022, 1));
 }
 
 TEST_F(HostedBoard, EveryWriteIsAnnouncedUnderItsNameBeforeItTakesEffect)

@@ -88,7 +88,8 @@ constexpr DispId MoveNumber_Move = 0x68030000, ReturnMove = 0x68030001, ReturnFo
                  DisplayCoordinates = 0x68030014, ForeColor = 0x68030015, BackStyle = 0x68030016,
                  AutoRedraw = 0x68030017, Appearance = 0x68030018, Enabled = 0x68030019, BackColor = 0x6803001A,
                  BorderStyle = 0x6803001B, DisplayNameLabels = 0x6803001C, LightSquareColor = 0x6803001D,
-                 DarkSquareColor = 0x6803001E, ColorView = 0x6803001F, PromotionPiece = 0x68030020;
+                 DarkSquareColor = 0x6803001E, ColorView = 0x6803001F, PromotionPiece = 0x68030020,
+                 AskPromotionPiece = 0x68030021;
 constexpr DispId GameReset = 0x60030067, MoveFirst = 0x60030068, MoveNext = 0x60030069, MoveLast = 0x6003006A,
                  MovePrevious = 0x6003006B, LoadGame = 0x6003006C, LoadFEN = 0x6003006F, LoadSetup = 0x60030072,
                  LoadMove = 0x60030078, NavigatePly = 0x60030079, Refresh = 0x6003007B,

@@ -97,6 +97,24 @@ TEST(StartupFile, WritesSixLinesInTheNumberForms)
     EXPECT_EQ(read.lightSquareColor, -2147483633);
     EXPECT_EQ(read.darkSquareColor, -2147483643);
     EXPECT_EQ(read.autoPlaySpeed, 90);
+    EXPECT_FALSE(read.alwaysPromote);
+}
+
+TEST(StartupFile, AlwaysPromoteIsASeventhLineOnlyWhenChosen)
+{
+    QTemporaryDir dir;
+    const StartupFileLocation location{dir.path(), dir.filePath("user")};
+    StartupSettings always = Defaults;
+    always.alwaysPromote = true;
+    EXPECT_TRUE(WriteStartupFile(always, location));
+    EXPECT_EQ(test::readBytes(dir.filePath("pavisto.txt")),
+              "Q\r\nPNP\r\n 1 \r\nL\r\n 16777215\r\n 12632256\r\nAlways\r\n");
+    StartupSettings read;
+    ReadStartupFile(read, location);
+    EXPECT_TRUE(read.alwaysPromote);
+    EXPECT_TRUE(WriteStartupFile(Defaults, location));
+    ReadStartupFile(read, location);
+    EXPECT_FALSE(read.alwaysPromote);
 }
 
 TEST(StartupFile, MarkCharacterStartingTheFirstLineIsReadBack)

@@ -3,8 +3,12 @@
 
 #include "edit_windows_fixture.h"
 #include "tests/platform/widget_test_app.h"
+#include "viewer/dialogs/frm_variation.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -170,4 +174,39 @@ TEST_F(OptionsTest, UnknownPromotionLetterOpensWithQueenAndOkSetsIt)
     press(options, "cmdOK");
     EXPECT_EQ(m_window->board().PromotionPiece(), QStringLiteral("Q"));
     EXPECT_EQ(m_window->state().AutoPlaySpeed, 1);
+}
+
+TEST_F(OptionsTest, AlwaysPromoteTurnsThePickerOffOnBothBoards)
+{
+    START_WINDOW_OR_SKIP();
+    platform::BoardProxy &variation = m_window->variationBoard().board();
+    EXPECT_TRUE(m_window->board().AskPromotionPiece()); // the picker asks by default
+    EXPECT_TRUE(variation.AskPromotionPiece());
+    QWidget *options = openOptions();
+    auto *always = in<QCheckBox>(options, "chkAlwaysPromote");
+    EXPECT_FALSE(always->isChecked());
+    in<QRadioButton>(options, "optK")->setChecked(true);
+    always->setChecked(true);
+    QTest::mouseClick(in<QPushButton>(options, "cmdApply"), Qt::LeftButton);
+    EXPECT_FALSE(m_window->board().AskPromotionPiece());
+    EXPECT_FALSE(variation.AskPromotionPiece());
+    EXPECT_EQ(variation.PromotionPiece(), QStringLiteral("N"));
+
+    // Cancel puts back what the dialog found when it opened, as for every option.
+    QTest::mouseClick(in<QPushButton>(options, "cmdCancel"), Qt::LeftButton);
+    EXPECT_TRUE(m_window->board().AskPromotionPiece());
+    EXPECT_TRUE(variation.AskPromotionPiece());
+    // OK keeps it; Defaults unchecks the box.
+    settle();
+    options = openOptions();
+    always = in<QCheckBox>(options, "chkAlwaysPromote");
+    always->setChecked(true);
+    QTest::mouseClick(in<QPushButton>(options, "cmdOK"), Qt::LeftButton);
+    EXPECT_FALSE(m_window->board().AskPromotionPiece());
+    settle();
+    options = openOptions();
+    always = in<QCheckBox>(options, "chkAlwaysPromote");
+    EXPECT_TRUE(always->isChecked());
+    QTest::mouseClick(in<QPushButton>(options, "cmdDefaults"), Qt::LeftButton);
+    EXPECT_FALSE(always->isChecked());
 }

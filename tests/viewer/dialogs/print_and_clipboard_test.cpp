@@ -136,3 +136,49 @@ TEST_F(PrintAndClipboard, TheEditorsTryTheProgramsInOrderAndSayWhenNoneStarts)
     EXPECT_EQ(startedPrograms().size(), 5 + 3);
     EXPECT_EQ(m_prompts.records().size(), 2);
 }
+
+TEST_F(PrintAndClipboard, CopyFenAndPasteAPositionAsANewGame)
+{
+    START_WINDOW_OR_SKIP();
+    loadGame(OperaGame);
+    mainBoard().NavigatePly(3);
+    trigger("mnuEditCopyFEN");
+    EXPECT_EQ(m_desktop.m_text, QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2"));
+
+    const QString fen = QStringLiteral("4k3/8/8/8/8/8/4P3/4K3 w - - 0 40");
+    m_desktop.m_text = QStringLiteral("  ") + fen + QStringLiteral("\n");
+    trigger("mnuEditPaste");
+    EXPECT_EQ(mainBoard().forsythOfPly(0), fen);
+    EXPECT_EQ(mainBoard().GameLength(), 0);
+    EXPECT_TRUE(tagList().contains(QStringLiteral("[SetUp \"1\"]")));
+    EXPECT_TRUE(tagList().contains(QStringLiteral("[Forsyth \"%1\"]").arg(fen)));
+    EXPECT_TRUE(mainBoard().GameChanged());
+    EXPECT_EQ(m_window->state().Games.count(), 1); // the list is not touched
+    EXPECT_TRUE(m_prompts.records().isEmpty());
+}
+
+TEST_F(PrintAndClipboard, PasteAddsPgnGamesAsNewGamesAndLoadsTheFirst)
+{
+    START_WINDOW_OR_SKIP();
+    loadGame(OperaGame);
+    m_desktop.m_text = QStringLiteral("[Event \"One\"]\n[White \"Åsa\"]\n\n1. d4 d5 2. c4 *\n\n"
+                                      "[Event \"Two\"]\n\n1. e4 c5 1/2-1/2\n");
+    trigger("mnuEditPaste");
+    const pavisto::GameDatabase &games = m_window->state().Games;
+    ASSERT_EQ(games.count(), 3);
+    EXPECT_TRUE(games.tags(2).contains(QStringLiteral("[White \"Åsa\"]")));
+    EXPECT_TRUE(games.moves(3).startsWith(QStringLiteral("1. e4 c5")));
+    EXPECT_EQ(gameList()->model()->rowCount(), 3);
+    EXPECT_EQ(listIndex(), 1);
+    EXPECT_EQ(m_window->state().CurrentGame, 2);
+    EXPECT_EQ(mainBoard().GameLength(), 3);
+    EXPECT_EQ(mainBoard().WhitePlayer(), QStringLiteral("Åsa"));
+    EXPECT_TRUE(m_window->state().FileChanged);
+
+    // Text that is neither says so and changes nothing.
+    m_desktop.m_text = QStringLiteral("hello there");
+    trigger("mnuEditPaste");
+    ASSERT_EQ(m_prompts.records().size(), 1);
+    EXPECT_EQ(m_prompts.records()[0].title, QStringLiteral("Paste"));
+    EXPECT_EQ(games.count(), 3);
+}

@@ -257,3 +257,31 @@ TEST_F(VariationBoard, PrintSendsOneDocumentToTheDefaultPrinterOrNothingWithoutO
     EXPECT_EQ(m_desktop.m_printJobs, 1);
     EXPECT_GT(QFileInfo(m_desktop.m_printerFile).size(), 0);
 }
+
+TEST_F(VariationBoard, TheBoardGrowsWithItsWindow)
+{
+    if (!startWithOperaGameAtPly7())
+        GTEST_SKIP() << "the board control plugin is not built";
+    QWidget *board = variation().findChild<QWidget *>(QStringLiteral("Tolvar1"));
+    auto *sendButton = variation().findChild<QPushButton *>(QStringLiteral("cmdSend"));
+    const QRect designedBoard = board->geometry();
+    const QRect designedList = varMoveList()->geometry();
+    const QPoint designedSend = sendButton->pos();
+    const QSize designed = variation().size();
+    EXPECT_EQ(variation().findChild<QWidget *>(QStringLiteral("picBoard1"))->width(), 32);
+
+    variation().resize(designed + QSize(400, 300));
+    QApplication::processEvents();
+    const int square = variation().findChild<QWidget *>(QStringLiteral("picBoard1"))->width();
+    EXPECT_GT(square, 32 + 20); // about 300 more pixels for eight squares and the margins
+    const int grownBy = board->width() - designedBoard.width();
+    EXPECT_EQ(varMoveList()->x(), designedList.x() + grownBy);
+    EXPECT_GT(varMoveList()->height(), designedList.height());
+    EXPECT_EQ(sendButton->pos(), designedSend + QPoint(grownBy, board->height() - designedBoard.height()));
+    EXPECT_LE(varMoveList()->geometry().right(), variation().centralWidget()->width());
+
+    variation().resize(designed);
+    QApplication::processEvents();
+    EXPECT_EQ(board->geometry(), designedBoard);
+    EXPECT_EQ(varMoveList()->geometry(), designedList);
+}

@@ -7,7 +7,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <deque>
@@ -368,9 +371,17 @@ TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
         const QRect place = box->cursorRect();
         m_window->board().NavigatePly(0);
         QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, place.center());
-        const bool paragraphWithoutBlank = QLatin1String(style) == QLatin1String("P")
-                                           && !text.mid(at, 4).endsWith(QLatin1Char(' '));
-        EXPECT_EQ(m_window->board().Ply(), paragraphWithoutBlank ? 0 : 24) << style;
+        // In the paragraph style the number stands right before its move ("12.Nf3").
+        EXPECT_EQ(m_window->board().Ply(), 24) << style;
+        if (QLatin1String(style) == QLatin1String("P")) {
+            EXPECT_NE(text.at(at + 3), QLatin1Char(' ')) << "the fixture shows the joined word";
+            // A double click on the move itself is no jump.
+            cursor.setPosition(int(at) + 4);
+            box->setTextCursor(cursor);
+            m_window->board().NavigatePly(0);
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, box->cursorRect().center());
+            EXPECT_EQ(m_window->board().Ply(), 0);
+        }
     }
 }
 
@@ -512,4 +523,39 @@ TEST_F(CommandsTest, ReverseViewTurnsTheBoard)
     EXPECT_EQ(m_window->board().ColorView(), QStringLiteral("B"));
     trigger("mnuBoardReverse");
     EXPECT_EQ(m_window->board().ColorView(), QStringLiteral("W"));
+}
+
+TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
+{
+    START_WINDOW_OR_SKIP();
+    openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
+    click("Load");
+    m_window->show();
+    auto *box = control<QPlainTextEdit>("txtMoveList");
+    for (int width : {900, 500}) {
+        SCOPED_TRACE(width);
+        m_window->resize(width, 600);
+        QApplication::processEvents();
+        m_window->state().MoveListStyle = QStringLiteral("L");
+        m_window->ShowMoveList();
+        // One line a move pair, Black's moves one below the other.
+        std::optional<int> blackColumn;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            box->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+            ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+            const int tab = int(block.text().indexOf(QLatin1Char('\t')));
+            if (tab < 0)
+                continue;
+            const qreal x = block.layout()->lineAt(0).cursorToX(tab + 1);
+            if (!blackColumn)
+                blackColumn = int(x);
+            EXPECT_EQ(int(x), *blackColumn) << block.text().toStdString();
+        }
+        ASSERT_TRUE(blackColumn);
+        // The paragraph style wraps at the box's width again.
+        m_window->state().MoveListStyle = QStringLiteral("P");
+        m_window->ShowMoveList();
+        box->document()->documentLayout()->blockBoundingRect(box->document()->begin());
+        EXPECT_GT(box->document()->begin().layout()->lineCount(), 1);
+    }
 }

@@ -76,26 +76,28 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndCheckMarks)
         {"mnuFileOpen", "Open...", "Ctrl+O"},
         {"mnuFileLoad", "Load Game", ""},
         {"mnuFileClose", "&Close", "Ctrl+W"},
-        {"mnuFileSave", "&Save Game", ""},
+        {"mnuFileSave", "&Save Game", "Ctrl+S"},
         {"mnuFileSaveAs", "Save Game &As...", ""},
-        {"mnuFileSaveAll", "Save All", ""},
+        {"mnuFileSaveAll", "Save All", "Ctrl+Shift+S"},
         {"mnuFileSaveAllAs", "Save All As...", ""},
         {"mnuFilePrint", "&Print...", "Ctrl+P"},
         {"mnuFileExit", "E&xit", "Ctrl+Q"},
         {"mnuEditFind", "Find...", "Ctrl+F"},
         {"mnuEditCopyClipboard", "Copy Game To Clipboard", ""},
         {"mnuEditCopyBitmap", "Copy Board As Bitmap", ""},
+        {"mnuEditCopyFEN", "Copy Position As FEN", "Ctrl+C"},
+        {"mnuEditPaste", "Paste FEN Or PGN Games", "Ctrl+V"},
         {"mnuEditmarkDeleted", "Mark As Deleted", ""},
         {"mnuViewToolbar", "&Toolbar", ""},
         {"mnuViewStatusBar", "Status &Bar", ""},
         {"mnuOptionsOptions", "Setup Options", ""},
-        {"mnuBoardReverse", "Reverse View", ""},
-        {"mnuPlayerMoveFirst", "Move First", ""},
-        {"mnuPlayerMovePrevious", "Move Previous", ""},
-        {"mnuPlayerMoveNext", "Move Next", ""},
-        {"mnuPlayerMoveLast", "Move Last", ""},
-        {"mnuPlayerPreviousGame", "Previous Game", ""},
-        {"mnuPlayerNextGame", "Next Game", ""},
+        {"mnuBoardReverse", "Reverse View", "F"},
+        {"mnuPlayerMoveFirst", "Move First", "Home"},
+        {"mnuPlayerMovePrevious", "Move Previous", "Left"},
+        {"mnuPlayerMoveNext", "Move Next", "Right"},
+        {"mnuPlayerMoveLast", "Move Last", "End"},
+        {"mnuPlayerPreviousGame", "Previous Game", "Up; PgUp"},
+        {"mnuPlayerNextGame", "Next Game", "Down; PgDown"},
         {"mnuPlayerStartAP", "Start Auto Play", ""},
         {"mnuPlayerStopAP", "Stop Auto Play", ""},
         {"mnuToolsEditTags", "Edit Tags", ""},
@@ -111,7 +113,7 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndCheckMarks)
         QAction *item = m_window->menuItem(QLatin1String(row.name));
         ASSERT_TRUE(item) << row.name;
         EXPECT_EQ(item->text(), QLatin1String(row.caption)) << row.name;
-        EXPECT_EQ(item->shortcut().toString(), QLatin1String(row.shortcut)) << row.name;
+        EXPECT_EQ(QKeySequence::listToString(item->shortcuts()), QLatin1String(row.shortcut)) << row.name;
     }
     EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuViewToolbar"))->isChecked());
     EXPECT_TRUE(m_window->menuItem(QStringLiteral("mnuViewStatusBar"))->isChecked());
@@ -156,44 +158,74 @@ TEST_F(MainWindowTest, StatusBarShowsFourPanelsWithTodaysDate)
     EXPECT_FALSE(m_window->statusPanelText(4).isEmpty());
 }
 
-TEST_F(MainWindowTest, ResizeRulesFollowTheWindowAndTheBars)
+TEST_F(MainWindowTest, TheBoardTakesTheRoomTheBoxesAndListsFollow)
 {
-    start();
+    START_WINDOW_OR_SKIP();
     m_window->show();
+    const QSize designed = m_window->size();
     m_window->resize(900, 700);
     QApplication::processEvents();
     const int width = m_window->width();
+    QWidget *board = control("Tolvar1");
+    const int square = control("picBoard1")->width();
+    EXPECT_GT(square, 32);
+    // Picture1 frames the grown squares, square as the board is.
+    const QRect frame = control("Picture1")->geometry();
+    EXPECT_EQ(frame.width(), frame.height());
+    EXPECT_EQ(frame.topLeft(), board->pos() + control("picBoardBackground")->pos());
+    EXPECT_EQ(frame.width(), control("picBoardBackground")->width() + 1);
+    // The window is wide enough: the height limits the board, and the game list keeps
+    // its designed height below it, with what is left of a board step.
+    EXPECT_GE(gameList()->height(), 76);
+    EXPECT_LT(gameList()->height(), 76 + 344 / 32 + 1);
+    const int grownBy = board->width() - 300;
+    const int tallerBy = board->height() - 344;
+    EXPECT_EQ(control("lblPly")->x(), 304 + grownBy);
+    EXPECT_EQ(control("lstTags")->pos(), QPoint(396 + grownBy, 28));
+    EXPECT_EQ(control("txtMoveList")->height(), 101 + tallerBy);
+    EXPECT_EQ(control("txtAnnotation")->pos(), QPoint(396 + grownBy, 256 + tallerBy));
+    EXPECT_EQ(control("cmdSetAnno")->pos(), QPoint(468 + grownBy, 316 + tallerBy));
     for (const char *name : {"lstTags", "txtMoveList", "txtAnnotation"})
-        EXPECT_EQ(control(name)->width(), width - 396 - 20) << name;
+        EXPECT_EQ(control(name)->width(), width - control(name)->x() - 20) << name;
     EXPECT_EQ(gameList()->width(), width - 117);
+    EXPECT_EQ(gameList()->y(), 356 + tallerBy);
     const int listBottom = gameList()->mapTo(m_window.get(), QPoint(0, gameList()->height())).y();
     EXPECT_EQ(listBottom + 5, m_window->statusBar()->y());
     EXPECT_EQ(control("txtPreview")->height(), gameList()->height());
-    EXPECT_EQ(control("Picture1")->size(), QSize(269, 269));
 
-    // Hiding the toolbar moves the lists up by its height and enlarges them as much.
+    // Hiding a bar gives its room to the board and the list, the board by whole steps.
+    auto room = [this, board] { return board->height() + gameList()->height(); };
+    const int before = room();
     const int toolbarHeight = control("Toolbar1")->height();
-    const int top = gameList()->mapTo(m_window.get(), QPoint()).y();
-    const int height = gameList()->height();
     trigger("mnuViewToolbar");
     QApplication::processEvents();
     EXPECT_FALSE(control("Toolbar1")->isVisible());
-    EXPECT_EQ(gameList()->mapTo(m_window.get(), QPoint()).y(), top - toolbarHeight);
-    EXPECT_EQ(gameList()->height(), height + toolbarHeight);
+    EXPECT_EQ(room(), before + toolbarHeight);
+    EXPECT_GE(board->height(), 344 + tallerBy);
     trigger("mnuViewToolbar");
     QApplication::processEvents();
     EXPECT_TRUE(control("Toolbar1")->isVisible());
-    EXPECT_EQ(gameList()->height(), height);
+    EXPECT_EQ(room(), before);
 
     trigger("mnuViewStatusBar");
     QApplication::processEvents();
     EXPECT_FALSE(m_window->statusBar()->isVisible());
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuViewStatusBar"))->isChecked());
-    EXPECT_GT(gameList()->height(), height);
+    EXPECT_GT(room(), before);
+    trigger("mnuViewStatusBar");
+
+    // Back at the designed size everything is where it was designed.
+    m_window->resize(designed);
+    QApplication::processEvents();
+    EXPECT_EQ(control("Picture1")->geometry(), QRect(22, 28, 269, 269));
+    EXPECT_EQ(control("lstTags")->pos(), QPoint(396, 28));
+    EXPECT_EQ(control("txtMoveList")->height(), 101);
+    EXPECT_EQ(gameList()->pos(), QPoint(104, 356));
 
     // Narrower than the boxes' left edge: they keep their last valid width.
     const int lastWidth = control("lstTags")->width();
     m_window->resize(200, 200);
     QApplication::processEvents();
     EXPECT_EQ(control("lstTags")->width(), lastWidth);
+    EXPECT_EQ(board->size(), QSize(300, 344));
 }
