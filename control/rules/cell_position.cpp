@@ -45,6 +45,14 @@ chess::Square squareOfText(std::string_view text)
     return chess::makeSquare(fileNumber(text[0]) - 1, rankNumber(text[1]) - 1);
 }
 
+bool RulesEngine::setPromotionPiece(std::string_view letter)
+{
+    if (letter != "Q" && letter != "R" && letter != "B" && letter != "N")
+        return false;
+    PromotionPiece = letter;
+    return true;
+}
+
 chess::Position RulesEngine::cellPosition() const
 {
     chess::Position position;

@@ -57,6 +57,10 @@ public:
     // The to-cell takes the from-cell's piece (replacing what it held); the from-cell is cleared.
     void TransferPiece(int fromIndex, int toIndex);
 
+    // The PromotionPiece property write: only "Q", "R", "B" or "N" is taken; false (and
+    // PromotionPiece unchanged) for any other text.
+    bool setPromotionPiece(std::string_view letter);
+
     // --- the rules core (cell_position.cpp) ---------------------------------------
     // The position the cells show, with OnMove, the castling letters, EP_Square and the
     // two counters.
@@ -90,7 +94,7 @@ public:
     bool GameChanged = false;
     std::string Forsyth;
     std::string MoveText;
-    std::string PromotionPiece = "Q";
+    std::string PromotionPiece = "Q";  // the piece a dropped pawn becomes: Q, R, B or N
     bool SetupMode = false;  // a set-up position is being loaded: the game starts from a FEN
 
     // Move in progress.

@@ -115,7 +115,7 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
                  c.ViewBlack();
          }},
         {dispid::PromotionPiece, "PromotionPiece", [](C &c) -> V { return text(c.m_engine.PromotionPiece); },
-         [](C &c, const V &v) { c.m_engine.PromotionPiece = stdText(v); }},
+         [](C &c, const V &v) { c.m_engine.setPromotionPiece(stdText(v)); }},
         {dispid::AskPromotionPiece, "AskPromotionPiece",
          [](C &c) -> V { return vbBool(c.m_panel->asksPromotionPiece()); },
          [](C &c, const V &v) { c.m_panel->setAsksPromotionPiece(boolOf(v)); }},

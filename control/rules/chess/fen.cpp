@@ -163,9 +163,11 @@ void writeFen(const Position &position, std::string &text)
         *out++ = static_cast<char>('1' + rankOf(passed));
     }
     *out++ = ' ';
-    out = std::to_chars(out, buffer + sizeof buffer, position.halfmoveClock()).ptr;
+    // The placement takes at most 71 characters and the fields up to the counters 11:
+    // each counter has room for the 11 characters of any int.
+    out = std::to_chars(out, out + 11, position.halfmoveClock()).ptr;
     *out++ = ' ';
-    out = std::to_chars(out, buffer + sizeof buffer, position.fullmoveNumber()).ptr;
+    out = std::to_chars(out, out + 11, position.fullmoveNumber()).ptr;
     text.assign(buffer, out);
 }
 

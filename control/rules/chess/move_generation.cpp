@@ -5,18 +5,6 @@ namespace {
 
 constexpr PieceType promotionTypes[4] = {PieceType::Queen, PieceType::Rook, PieceType::Bishop, PieceType::Knight};
 
-Bitboard attacksOf(PieceType type, Square from, Bitboard occupancy)
-{
-    switch (type) {
-    case PieceType::Knight: return knightAttacks(from);
-    case PieceType::Bishop: return bishopAttacks(from, occupancy);
-    case PieceType::Rook: return rookAttacks(from, occupancy);
-    case PieceType::Queen: return bishopAttacks(from, occupancy) | rookAttacks(from, occupancy);
-    case PieceType::King: return kingAttacks(from);
-    default: return 0;
-    }
-}
-
 // Calls `visit` with every candidate move of the side to move (legality not yet tested);
 // `visit` returns true to stop.
 template <typename Visit>

@@ -39,6 +39,18 @@ CastlingSquares castlingSquares(CastlingRight right)
     return castlingTable[rightIndex(right)];
 }
 
+Bitboard attacksOf(PieceType type, Square from, Bitboard occupancy)
+{
+    switch (type) {
+    case PieceType::Knight: return knightAttacks(from);
+    case PieceType::Bishop: return bishopAttacks(from, occupancy);
+    case PieceType::Rook: return rookAttacks(from, occupancy);
+    case PieceType::Queen: return bishopAttacks(from, occupancy) | rookAttacks(from, occupancy);
+    case PieceType::King: return kingAttacks(from);
+    default: return 0;
+    }
+}
+
 Position Position::startPosition()
 {
     constexpr PieceType backRank[8] = {PieceType::Rook, PieceType::Knight, PieceType::Bishop, PieceType::Queen,
@@ -122,7 +134,6 @@ void Position::setEnPassantSquare(Square square)
 bool Position::pieceMoveIsPossible(Move move, Piece mover) const
 {
     const Bitboard target = bit(move.to);
-    const Bitboard occupancy = occupied();
     switch (mover.type) {
     case PieceType::Pawn: {
         const int step = forward(mover.color);
@@ -139,15 +150,8 @@ bool Position::pieceMoveIsPossible(Move move, Piece mover) const
             return false;
         return !isEmpty(move.to) || move.to == m_enPassant;
     }
-    case PieceType::Knight: return (knightAttacks(move.from) & target) != 0;
-    case PieceType::Bishop: return (bishopAttacks(move.from, occupancy) & target) != 0;
-    case PieceType::Rook: return (rookAttacks(move.from, occupancy) & target) != 0;
-    case PieceType::Queen:
-        return ((bishopAttacks(move.from, occupancy) | rookAttacks(move.from, occupancy)) & target) != 0;
-    case PieceType::King: return (kingAttacks(move.from) & target) != 0;
-    case PieceType::None: return false;
+    default: return (attacksOf(mover.type, move.from, occupied()) & target) != 0;
     }
-    return false;
 }
 
 bool Position::castlingIsLegal(Move move) const

@@ -108,4 +108,8 @@ struct CastlingSquares {
 };
 CastlingSquares castlingSquares(CastlingRight right);
 
+// The squares a knight, bishop, rook, queen or king on `from` attacks with the board
+// holding `occupancy`; pawns are left to pawnAttacks.
+Bitboard attacksOf(PieceType type, Square from, Bitboard occupancy);
+
 } // namespace tolvar::chess

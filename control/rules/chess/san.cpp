@@ -31,18 +31,6 @@ char letterOfPiece(PieceType type)
     }
 }
 
-Bitboard attacksOf(PieceType type, Square square, Bitboard occupancy)
-{
-    switch (type) {
-    case PieceType::Knight: return knightAttacks(square);
-    case PieceType::Bishop: return bishopAttacks(square, occupancy);
-    case PieceType::Rook: return rookAttacks(square, occupancy);
-    case PieceType::Queen: return bishopAttacks(square, occupancy) | rookAttacks(square, occupancy);
-    case PieceType::King: return kingAttacks(square);
-    default: return 0;
-    }
-}
-
 bool isFile(char c) { return c >= 'a' && c <= 'h'; }
 bool isRank(char c) { return c >= '1' && c <= '8'; }
 

@@ -66,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "4k3/8/8/8/8/5N2/3N4/4K3 b - - 1 1", "*"},
         DragCase{"RookByRank", "4k3/8/8/R7/8/8/8/R3K3 w Q - 0 1", "a1", "a3", "Q", "R1a3",
                  "4k3/8/8/R7/8/R7/8/4K3 b - - 1 1", "*"},
+        // Both queens reach b3; the rival test runs on the position before the move.
+        DragCase{"QueenByFileBeforeTheMove", "4k3/8/8/8/8/2Q5/1Q6/4K3 w - - 0 1", "b2", "b3", "Q", "Qbb3",
+                 "4k3/8/8/8/8/1QQ5/8/4K3 b - - 1 1", "*"},
+        DragCase{"QueenBySquareAmongThree", "8/8/1k6/8/Q6Q/8/8/K6Q w - - 0 1", "h4", "e4", "Q", "Qh4e4",
+                 "8/8/1k6/8/Q3Q3/8/8/K6Q b - - 1 1", "*"},
+        DragCase{"PinnedRivalIsNoRival", "4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1", "g1", "f3", "Q", "Nf3",
+                 "4k3/8/8/8/1b6/5N2/3N4/4K3 b - - 1 1", "*"},
         DragCase{"RookGivesCheck", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "a1", "a8", "Q", "Ra8+",
                  "R3k3/8/8/8/8/8/8/4K3 b - - 1 1", "*"},
         DragCase{"KingCaptures", "4k3/8/8/8/8/8/4r3/4K3 w - - 7 1", "e1", "e2", "Q", "Kxe2",

@@ -221,3 +221,11 @@ TEST(Fen, LoadFENStartsANewGameFromThePosition)
 }
 
 } // namespace
+
+TEST(Fen, MoveNumberBelowOneAndImpossibleRightsAreNotWrittenBack)
+{
+    auto engine = engineAt("r3k3/8/8/8/8/8/8/4K2R w KQkq - 3 0");
+    EXPECT_EQ(engine->MoveNumber, 1);
+    engine->WriteForsyth();
+    EXPECT_EQ(engine->Forsyth, "r3k3/8/8/8/8/8/8/4K2R w Kq - 3 1");
+}

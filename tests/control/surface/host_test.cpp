@@ -97,6 +97,15 @@ TEST_F(HostedBoard, EveryWriteIsAnnouncedUnderItsNameBeforeItTakesEffect)
     }
 }
 
+TEST_F(HostedBoard, PromotionPieceTakesOnlyTheFourPiecesAPawnCanBecome)
+{
+    for (const char *letter : {"K", "P", "q", "", "QQ"}) {
+        put(id::PromotionPiece, QStringLiteral("R"));
+        put(id::PromotionPiece, QString::fromLatin1(letter));
+        EXPECT_EQ(get(id::PromotionPiece), QStringLiteral("R")) << letter;
+    }
+}
+
 TEST_F(HostedBoard, WritesRunTheirSideEffects)
 {
     put(id::ColorView, QStringLiteral("X"));
