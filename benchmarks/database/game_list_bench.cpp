@@ -6,6 +6,8 @@
 // The second form first writes a file of at least 1,000,000 games to /tmp by
 // concatenating the given files over and over, measures it and deletes it.
 
+#include "process_status.h"
+
 #include "viewer/database/database_commands.h"
 #include "viewer/database/database_host.h"
 #include "viewer/database/file_io.h"
@@ -26,18 +28,6 @@
 using namespace pavisto;
 
 namespace {
-
-long statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // Starts the peak resident set size afresh (Linux: clear_refs 5).
 void resetPeak()
@@ -92,9 +82,9 @@ int measure(const QString &path)
     DatabaseCommands commands(state, list, window);
 
     resetPeak();
-    const long baseKb = statusKb("VmRSS:");
+    const long baseKb = processStatusKb("VmRSS:");
     const double openSeconds = seconds([&] { commands.openFile(path); });
-    const long openPeakKb = statusKb("VmHWM:");
+    const long openPeakKb = processStatusKb("VmHWM:");
     std::printf("file                 %s\n", qPrintable(path));
     std::printf("size                 %.1f MB, %d games\n", megabytes, state.Games.count());
     std::printf("Open until list shown %.0f ms (read, split, fill, first screen)\n", openSeconds * 1e3);
@@ -118,7 +108,7 @@ int measure(const QString &path)
     }
     const double clearSeconds = seconds([&] { list.setFilterText(QString()); });
     std::printf("filter cleared       %.0f ms\n", clearSeconds * 1e3);
-    const long peakKb = statusKb("VmHWM:");
+    const long peakKb = processStatusKb("VmHWM:");
     std::printf("peak RSS with list   %.1f MB above start = %.2f x file size (database %.1f MB, list %.1f MB)\n",
                 double(peakKb - baseKb) / 1e3, double(peakKb - baseKb) * 1e3 / size,
                 double(state.Games.memoryUsage()) / 1e6, double(list.memoryUsage()) / 1e6);
