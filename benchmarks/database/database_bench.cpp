@@ -1,6 +1,8 @@
 // Measures the import of a large PGN file: splitting speed, memory, the game list
 // and Save All. Usage: database_bench [file.pgn]
 
+#include "process_status.h"
+
 #include "viewer/database/database_commands.h"
 #include "viewer/database/database_host.h"
 #include "viewer/database/file_io.h"
@@ -19,19 +21,6 @@
 using namespace pavisto;
 
 namespace {
-
-// Peak and current resident set size in kB, from /proc/self/status.
-long statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
 
 // Best of `runs` timings of `work`, in seconds.
 double bestSeconds(int runs, const std::function<void()> &work)
@@ -52,8 +41,8 @@ public:
     QString annotatedMoveList() const override { return {}; }
     QStringList tagLines() const override { return {}; }
     QString moveListText() const override { return {}; }
-    int selectedGameIndex() const override { return -1; }
-    void selectGameIndex(int) override {}
+    int selectedGame() const override { return -1; }
+    void selectGame(int) override {}
     void SetupNewGame() override {}
     bool markDeletedChecked() const override { return false; }
     void setMarkDeletedChecked(bool) override {}
@@ -64,7 +53,7 @@ public:
 int main(int argc, char **argv)
 {
     const QString path = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(PAVISTO_BENCH_FILE);
-    const long baseKb = statusKb("VmRSS:");
+    const long baseKb = processStatusKb("VmRSS:");
 
     FileContents contents;
     const double readSeconds = bestSeconds(1, [&] { contents = readFileBytes(path); });
@@ -78,7 +67,7 @@ int main(int argc, char **argv)
 
     ViewerState state;
     ImportResult result = importPgn(state.Games, bytes);
-    const long peakKb = statusKb("VmHWM:");
+    const long peakKb = processStatusKb("VmHWM:");
 
     int progressCalls = 0;
     const double splitSeconds = bestSeconds(10, [&] {
@@ -94,7 +83,7 @@ int main(int argc, char **argv)
     const double entriesSeconds = bestSeconds(3, [&] {
         listChars = 0;
         for (int row = 0; row < list.rowCount(); ++row)
-            listChars += list.data(list.index(row)).toString().size();
+            listChars += list.data(list.index(row, 0), Qt::ToolTipRole).toString().size();
     });
 
     QTemporaryDir dir;
@@ -104,7 +93,7 @@ int main(int argc, char **argv)
     std::printf("file                %s\n", qPrintable(path));
     std::printf("size                %.2f MB (%lld bytes), %s\n", megabytes, qlonglong(bytes.size()),
                 state.Games.encoding() == TextEncoding::Windows1252 ? "Windows-1252" : "UTF-8");
-    std::printf("games               %d%s\n", result.count, result.limitReached ? " (limit reached)" : "");
+    std::printf("games               %d\n", result.count);
     std::printf("read file           %.1f ms\n", readSeconds * 1e3);
     std::printf("split into games    %.1f ms = %.0f MB/s (best of 10, %d progress calls)\n", splitSeconds * 1e3,
                 megabytes / splitSeconds, progressCalls);

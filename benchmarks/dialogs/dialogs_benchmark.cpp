@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,7 +51,7 @@ void SearchWithoutMatch(benchmark::State &state, const char *text)
     const auto range = pavisto::searchRange(pavisto::FindCommand::First, -1, games.count());
     for (auto _ : state) {
         pavisto::GameSearch search(games, QString::fromUtf8(text));
-        benchmark::DoNotOptimize(search.find(range));
+        benchmark::DoNotOptimize(search.find(range, [](int position) { return position + 1; }));
     }
     state.counters["games"] = games.count();
 }
@@ -74,7 +74,7 @@ void FindLastFromTheDialog(benchmark::State &state)
     for (auto _ : state)
         find->find(pavisto::FindCommand::Last);
     state.counters["games"] = window.state().Games.count();
-    state.counters["found"] = window.findChild<QListView *>(QStringLiteral("lstPGNFiles"))->currentIndex().row() + 1;
+    state.counters["found"] = window.findChild<QTableView *>(QStringLiteral("lstPGNFiles"))->currentIndex().row() + 1;
 }
 BENCHMARK(FindLastFromTheDialog)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QListView>
+#include <QTableView>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -68,14 +68,14 @@ void OpenUntilListFilled(benchmark::State &state)
     Window w;
     for (auto _ : state)
         w.open(BigFile);
-    state.counters["games"] = w.window->findChild<QListView *>(QStringLiteral("lstPGNFiles"))->model()->rowCount();
+    state.counters["games"] = w.window->findChild<QTableView *>(QStringLiteral("lstPGNFiles"))->model()->rowCount();
 }
 BENCHMARK(OpenUntilListFilled)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Selects and loads the first game of the big file that reaches move 100, about 200 plies.
 int longGame(Window &w)
 {
-    QListView *list = w.window->findChild<QListView *>(QStringLiteral("lstPGNFiles"));
+    QTableView *list = w.window->findChild<QTableView *>(QStringLiteral("lstPGNFiles"));
     const pavisto::GameDatabase &games = w.window->state().Games;
     const QRegularExpression move100(QStringLiteral("(^|\\s)100\\."));
     for (int game = 1; game <= games.count(); ++game) {

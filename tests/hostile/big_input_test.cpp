@@ -38,20 +38,21 @@ protected:
     }
 };
 
-TEST_F(BigInput, TwoHundredMegabyteFileStopsAtTheGameLimit)
+TEST_F(BigInput, TwoHundredMegabyteFileIsReadWhole)
 {
-    // About 6.3 KB a game, so the limit is reached after about 190 MB.
+    // About 6.3 KB a game: some 33,000 games, more than 16-bit counters hold.
     QByteArray game = "[Event \"Big\"]\n[White \"A\"]\n[Black \"B\"]\n\n";
     while (game.size() < 6200)
         game += "1. e4 {a long comment that fills the line up} e5 2. Nf3 Nc6\n";
     game += "3. Bb5 a6 1-0\n\n";
+    const qint64 total = qint64(200) << 20;
     const QString path = dir.filePath("big.pgn");
-    hostile::writeRepeated(path, game, qint64(200) << 20);
+    hostile::writeRepeated(path, game, total);
 
     const GameDatabase games = importFile(path);
-    ASSERT_EQ(games.count(), MaxGames);
-    EXPECT_EQ(games.tags(MaxGames), "[Event \"Big\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n");
-    EXPECT_TRUE(games.moves(MaxGames).endsWith("3. Bb5 a6 1-0 \r\n"));
+    ASSERT_EQ(games.count(), int((total + game.size() - 1) / game.size()));
+    EXPECT_EQ(games.tags(32001), "[Event \"Big\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n");
+    EXPECT_TRUE(games.moves(32001).endsWith("3. Bb5 a6 1-0 \r\n"));
 }
 
 TEST_F(BigInput, FiftyMegabyteLine)

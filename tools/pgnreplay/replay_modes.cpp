@@ -84,10 +84,7 @@ std::optional<QString> importFile(const QString &path, pavisto::GameDatabase &ga
     pavisto::FileContents contents = pavisto::readFileBytes(path);
     if (contents.error)
         return QStringLiteral("cannot read %1: %2").arg(path, *contents.error);
-    const pavisto::ImportResult result = pavisto::importPgn(games, std::move(contents.bytes));
-    // Open keeps the games read up to the limit and carries on with them.
-    if (result.limitReached)
-        printError(QStringLiteral("%1: Maximum Limit Of Database Reached (%2 games)").arg(path).arg(pavisto::MaxGames));
+    pavisto::importPgn(games, std::move(contents.bytes));
     return std::nullopt;
 }
 

@@ -135,23 +135,18 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
     const ImportResult result = importPgn(m_state.Games, std::move(contents.bytes),
                                           [this](int count, int percent) { m_host.updateProgress(count, percent); });
     m_host.closeProgress();
-    // The games read before a failure or the limit stay and are listed, so the list
-    // and the database agree; the file is never written over with them alone.
-    m_state.PartlyReadFile = contents.error || result.limitReached ? path : QString();
-    if (contents.error || result.limitReached) {
+    // The games read before a failure stay and are listed, so the list and the
+    // database agree; the file is never written over with them alone.
+    m_state.PartlyReadFile = contents.error ? path : QString();
+    if (contents.error) {
         busy.reset();
-        if (contents.error) {
-            // Without a file name, Save All asks for one.
-            m_state.PGNFileName.clear();
-            platform::messageBox(*contents.error
-                                     + QStringLiteral("\r\n\r\nOnly the first %1 games of the file could be read. "
-                                                      "Save All will not write over the file with them.")
-                                           .arg(result.count),
-                                 MessageButtons::Ok, MessageIcon::None, QString());
-        } else {
-            platform::messageBox(QStringLiteral("Maximum Limit Of Database Reached"), MessageButtons::Ok,
-                                 MessageIcon::None, QStringLiteral("Ludrin Basics Limit = 32,000 Games"));
-        }
+        // Without a file name, Save All asks for one.
+        m_state.PGNFileName.clear();
+        platform::messageBox(*contents.error
+                                 + QStringLiteral("\r\n\r\nOnly the first %1 games of the file could be read. "
+                                                  "Save All will not write over the file with them.")
+                                       .arg(result.count),
+                             MessageButtons::Ok, MessageIcon::None, QString());
         busy.emplace();
     }
     if (!contents.error)
@@ -159,7 +154,7 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
     FillGameList();
     m_host.clearPreview();
     if (!contents.error && result.count >= 1)
-        m_host.selectGameIndex(0);
+        m_host.selectGame(m_list.gameAt(0));
     m_host.UpdateCommandState();
     m_state.FileChanged = false;
 }
@@ -186,8 +181,8 @@ bool DatabaseCommands::saveGame()
     m_host.setGameChanged(false);
     FillGameList();
     if (isNew)
-        m_state.CurrentGame = qint16(game);
-    m_host.selectGameIndex(m_state.CurrentGame - 1);
+        m_state.CurrentGame = game;
+    m_host.selectGame(m_state.CurrentGame);
     m_state.FileChanged = true;
     m_host.setGameChanged(false);
     m_host.UpdateCommandState();
@@ -210,7 +205,7 @@ void DatabaseCommands::saveGameAs()
 
 bool DatabaseCommands::saveAll()
 {
-    if (m_list.rowCount() == 0) {
+    if (m_list.totalCount() == 0) {
         platform::messageBox(QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
                              MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
         return false;
@@ -254,8 +249,9 @@ void DatabaseCommands::markAsDeleted()
     m_host.setMarkDeletedChecked(deleted);
     if (!m_state.Games.isAllocated())
         return;
-    const int game = m_host.selectedGameIndex() + 1;
+    const int game = m_host.selectedGame();
     m_state.Games.setDeleted(game, deleted);
+    m_list.gameMarked(game);
     m_host.setDeleteButtonPressed(deleted);
     // The next Save All leaves the game out of the file (or puts it back).
     if (m_state.Games.contains(game))

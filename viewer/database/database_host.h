@@ -19,9 +19,11 @@ public:
     // The main window's boxes.
     virtual QStringList tagLines() const = 0;      // lines of lstTags
     virtual QString moveListText() const = 0;      // txtMoveList as shown
-    virtual int selectedGameIndex() const = 0;     // list index of lstPGNFiles, -1 for none
-    // Sets the game list's index, which runs the window's selection handling.
-    virtual void selectGameIndex(int index) = 0;
+    // The game selected in lstPGNFiles, -1 for none.
+    virtual int selectedGame() const = 0;
+    // Selects the game's row of the game list, which runs the window's selection
+    // handling; a game the list does not show leaves no row selected.
+    virtual void selectGame(int game) = 0;
 
     // Routines of the main window.
     virtual void SetupNewGame() = 0;

@@ -171,6 +171,17 @@ void GameDatabase::setDeleted(int game, bool deleted)
         m_entries[game - 1].deleted = deleted;
 }
 
+GameDatabase::TagSection GameDatabase::tagSection(int game, QByteArray &scratch) const
+{
+    const Entry *e = entry(game);
+    if (!e)
+        return {};
+    if (e->owned < 0)
+        return {spanBytes(e->tags), encodingOf(*e)};
+    scratch = m_owned[e->owned].tags.toUtf8();
+    return {scratch, TextEncoding::Utf8};
+}
+
 QString GameDatabase::listText(int game) const
 {
     const Entry *e = entry(game);

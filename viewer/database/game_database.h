@@ -11,9 +11,6 @@
 
 namespace pavisto {
 
-// The import stops when the database holds this many games.
-inline constexpr int MaxGames = 32000;
-
 // One game as text: its tag section, its movetext and its deleted mark.
 struct GameRecord {
     QString Tags;
@@ -24,8 +21,8 @@ struct GameRecord {
 // The game database `Games`: games numbered 1..N in file order.
 //
 // Every game is either untouched or changed. An imported game is untouched: it keeps
-// referring to the bytes of the file it came from, so a 32,000-game file costs little
-// more than its own size, and its texts are built from those bytes when asked for.
+// referring to the bytes of the file it came from, so a file of any number of games
+// costs little more than its own size, and its texts are built from those bytes when asked for.
 // The file's bytes are split without a gap into
 //   prelude | game 1 | game 2 | ... | game N | tail
 // where a game's bytes run from its first line up to the next game's first line (so
@@ -72,6 +69,14 @@ public:
     QString moves(int game) const;
     bool isDeleted(int game) const;
     void setDeleted(int game, bool deleted);
+
+    // A game's tag section as bytes: for an untouched game the lines of the file in
+    // the game's encoding; for a changed one its Tags as UTF-8, kept in `scratch`.
+    struct TagSection {
+        QByteArrayView bytes;
+        TextEncoding encoding = TextEncoding::Utf8;
+    };
+    TagSection tagSection(int game, QByteArray &scratch) const;
 
     // The game-list entry: every non-empty tag line followed by one space, or
     // "??? No Tags Found ???".

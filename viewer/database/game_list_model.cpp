@@ -5,34 +5,92 @@
 namespace pavisto {
 
 GameListModel::GameListModel(const GameDatabase &games, QObject *parent)
-    : QAbstractListModel(parent), m_games(games)
+    : QAbstractTableModel(parent), m_games(games), m_order(games)
 {
 }
 
 int GameListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : m_order.size();
+}
+
+int GameListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : GameColumnCount;
 }
 
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return m_games.listText(index.row() + 1);
+    const int game = m_order.gameAt(index.row());
+    const auto column = GameColumn(index.column());
+    switch (role) {
+    case Qt::DisplayRole: {
+        if (column == GameColumn::Number)
+            return game;
+        QByteArray scratch;
+        const GameDatabase::TagSection section = m_games.tagSection(game, scratch);
+        return tagText(tagValue(section.bytes, columnTag(column)), section.encoding);
+    }
+    // The game's tag lines as the list has always shown them.
+    case Qt::ToolTipRole:
+        return m_games.listText(game);
+    case Qt::TextAlignmentRole:
+        if (column == GameColumn::Number)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case DeletedRole:
+        return m_games.isDeleted(game);
+    case GameRole:
+        return game;
+    default:
+        return {};
+    }
+}
+
+QVariant GameListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= GameColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return columnTitle(GameColumn(section));
+}
+
+void GameListModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= GameColumnCount)
+        return;
+    beginResetModel();
+    m_order.sort(GameColumn(column), order == Qt::DescendingOrder);
+    endResetModel();
 }
 
 void GameListModel::refill()
 {
     beginResetModel();
-    m_rows = m_games.isAllocated() ? m_games.count() : 0;
+    m_order.reload();
     endResetModel();
 }
 
 void GameListModel::clear()
 {
     beginResetModel();
-    m_rows = 0;
+    m_order.clear();
     endResetModel();
+}
+
+void GameListModel::setFilterText(const QString &text)
+{
+    beginResetModel();
+    m_order.setFilter(text);
+    endResetModel();
+}
+
+void GameListModel::gameMarked(int game)
+{
+    const int row = m_order.rowOf(game);
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row, 0), index(row, GameColumnCount - 1));
 }
 
 } // namespace pavisto

@@ -163,19 +163,8 @@ ImportResult importPgn(GameDatabase &games, QByteArray bytes, const ImportProgre
         }
 
         games.appendImported(tags, moves);
-        if (result.count >= MaxGames) {
-            result.limitReached = true;
-            break;
-        }
     }
-    // The bytes after the last game are its own; a capped import keeps the games it
-    // did not read out of the database.
-    if (result.limitReached) {
-        const qsizetype gamesEnd = hasPending ? pending.begin : file.position();
-        games.endImport(gamesEnd, gamesEnd);
-    } else {
-        games.endImport(text.size(), length);
-    }
+    games.endImport(text.size(), length);
     return result;
 }
 

@@ -14,7 +14,6 @@ using ImportProgress = std::function<void(int count, int percent)>;
 
 struct ImportResult {
     int count = 0;
-    bool limitReached = false; // stopped after MaxGames games
 };
 
 // The percentage shown for `position` bytes read of `length`: the position rounded

@@ -12,7 +12,7 @@ namespace pavisto {
 // commands. One instance lives for the whole run.
 struct ViewerState {
     GameDatabase Games;
-    qint16 CurrentGame = -1;     // game on the main board, -1 for a new game
+    int CurrentGame = -1;        // game on the main board, -1 for a new game
     bool CurrentGameCut = false; // the board took only part of that game's moves
     QString PGNFileName;         // file last opened or written by Save All
     FileStamp PGNFileStamp;      // that file as it was then

@@ -28,10 +28,12 @@ public:
     virtual int selectedTagLine() const = 0;
     virtual void setTagLines(const QStringList &lines) = 0;
 
-    // The game list lstPGNFiles: number of entries, the selected one (-1 for none), and
-    // selecting one as a click does (which shows its preview); -1 selects none.
+    // The game list lstPGNFiles: number of entries, the selected one (-1 for none), the
+    // game an entry shows, and selecting one as a click does (which shows its
+    // preview); -1 selects none.
     virtual int gameListCount() const = 0;
     virtual int selectedGame() const = 0;
+    virtual int gameAt(int index) const = 0;
     virtual void selectGame(int index) = 0;
 
     // The main window's routines.

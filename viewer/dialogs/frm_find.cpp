@@ -76,15 +76,14 @@ FrmFind::FrmFind(EditHost &host, QWidget *parent)
 void FrmFind::find(FindCommand command)
 {
     const pavisto::GameDatabase &games = m_host.state().Games;
-    const int count = qMin(m_host.gameListCount(), games.count());
-    const pavisto::SearchRange range = pavisto::searchRange(command, m_host.selectedGame(), count);
+    const pavisto::SearchRange range = pavisto::searchRange(command, m_host.selectedGame(), m_host.gameListCount());
     if (range.isEmpty())
         return;
     const QString text = m_txtFindString->text();
     int found = -1;
     {
         platform::BusyPointer busy;
-        found = pavisto::GameSearch(games, text).find(range);
+        found = pavisto::GameSearch(games, text).find(range, [this](int position) { return m_host.gameAt(position); });
     }
     if (found >= 0) {
         m_host.selectGame(found);

@@ -1,5 +1,6 @@
 #include "game_search.h"
 
+#include "viewer/database/game_columns.h"
 #include "viewer/database/game_database.h"
 
 #include <algorithm>
@@ -8,21 +9,6 @@ namespace pavisto {
 namespace {
 
 constexpr QByteArrayView NoTags("??? No Tags Found ???");
-
-// Lower-cases ASCII letters in place; true when a byte outside ASCII was seen. Written
-// without branches, so the compiler can run it over many bytes at once.
-bool lowerAscii(QByteArray &bytes)
-{
-    auto *p = reinterpret_cast<unsigned char *>(bytes.data());
-    const qsizetype size = bytes.size();
-    unsigned char seen = 0;
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char c = p[i];
-        seen |= c;
-        p[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 0x20 : 0));
-    }
-    return (seen & 0x80) != 0;
-}
 
 // True when the tag lines are all empty, so the game is listed as NoTags.
 bool noTagLine(QByteArrayView tags)
@@ -116,7 +102,7 @@ bool GameSearch::matches(int game)
     if (!encoded || !m_games.appendMoveBytes(game, m_text, encoding))
         return decodedMatches(game);
 
-    const bool wide = lowerAscii(m_text);
+    const bool wide = lowerAscii(m_text.data(), m_text.size());
     if (!m_needle.isEmpty() && m_matcher.indexIn(QByteArrayView(m_text)) >= 0)
         return true;
     // Characters outside ASCII may still match through their case folding (a search
@@ -124,12 +110,12 @@ bool GameSearch::matches(int game)
     return wide && decodedMatches(game);
 }
 
-int GameSearch::find(const SearchRange &range)
+int GameSearch::find(const SearchRange &range, const std::function<int(int)> &gameAt)
 {
     if (range.isEmpty())
         return -1;
     for (int position = range.first;; position += range.step) {
-        if (matches(position + 1))
+        if (matches(gameAt(position)))
             return position;
         if (position == range.last)
             return -1;

@@ -4,6 +4,8 @@
 #include <QByteArrayMatcher>
 #include <QString>
 
+#include <functional>
+
 namespace pavisto {
 
 class GameDatabase;
@@ -34,8 +36,9 @@ public:
 
     // Game number 1..N.
     bool matches(int game);
-    // The first list position of the range whose game matches, or -1.
-    int find(const SearchRange &range);
+    // The first list position of the range whose game (`gameAt` of the position)
+    // matches, or -1.
+    int find(const SearchRange &range, const std::function<int(int)> &gameAt);
 
 private:
     bool decodedMatches(int game) const;

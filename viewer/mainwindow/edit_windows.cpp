@@ -9,6 +9,7 @@
 #include "viewer/dialogs/frm_options.h"
 #include "viewer/dialogs/frm_setup.h"
 #include "viewer/dialogs/frm_tag_editor.h"
+#include "viewer/database/game_list_model.h"
 
 #include "platform/window_placement.h"
 
@@ -36,6 +37,7 @@ public:
 
     int gameListCount() const override { return m_main.listCount(); }
     int selectedGame() const override { return m_main.listIndex(); }
+    int gameAt(int index) const override { return m_main.m_gameList->gameAt(index); }
     void selectGame(int index) override { m_main.selectListIndex(index); }
 
     void ShowMoveList() override { m_main.ShowMoveList(); }

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -99,16 +98,6 @@ QStringList FrmMain::tagLines() const
 QString FrmMain::moveListText() const
 {
     return game_text::crlfText(m_txtMoveList->toPlainText());
-}
-
-int FrmMain::selectedGameIndex() const
-{
-    return listIndex();
-}
-
-void FrmMain::selectGameIndex(int index)
-{
-    selectListIndex(index);
 }
 
 void FrmMain::setCaption(const QString &caption)

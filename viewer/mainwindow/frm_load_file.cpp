@@ -24,17 +24,21 @@ void FrmLoadFile::start(const QString &path)
 {
     m_progressBar1->setValue(0);
     m_progressBar1->setVisible(true);
+    m_count = 0;
     m_lblFileCount->clear();
     setWindowTitle(path);
     show();
     repaint();
 }
 
+// The import holds the event loop: the window is painted here, once per new
+// percentage, and the label set only then, so a file of a million games does not
+// spend its time setting a label nobody sees.
 void FrmLoadFile::setProgress(int count, int percent)
 {
-    m_lblFileCount->setText(QString::number(count) + QStringLiteral(" Games Imported"));
-    // The import holds the event loop: paint here, once per new percentage.
+    m_count = count;
     if (percent <= 100 && percent != m_progressBar1->value()) {
+        m_lblFileCount->setText(QString::number(count) + QStringLiteral(" Games Imported"));
         m_progressBar1->setValue(percent);
         repaint();
     }
@@ -42,5 +46,6 @@ void FrmLoadFile::setProgress(int count, int percent)
 
 void FrmLoadFile::finish()
 {
+    m_lblFileCount->setText(QString::number(m_count) + QStringLiteral(" Games Imported"));
     hide();
 }

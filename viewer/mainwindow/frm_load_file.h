@@ -23,4 +23,5 @@ public:
 private:
     QProgressBar *m_progressBar1 = nullptr;
     QLabel *m_lblFileCount = nullptr;
+    int m_count = 0; // games imported, shown with each new percentage and at the end
 };

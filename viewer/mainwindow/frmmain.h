@@ -17,11 +17,12 @@
 QT_BEGIN_NAMESPACE
 class QAction;
 class QLabel;
-class QListView;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QLineEdit;
 class QPushButton;
+class QTableView;
 class QTimer;
 class QToolBar;
 QT_END_NAMESPACE
@@ -135,6 +136,13 @@ private:
     int listCount() const;
     void selectListIndex(int index);
 
+    // The game list's columns, quick filter and count (game_list.cpp).
+    void buildGameList();
+    void updateListCount();
+    QString gameListColumnsFile() const;
+    void restoreGameListColumns();
+    void saveGameListColumns() const;
+
     // Status panel and move commands (status_panel.cpp)
     void mnuPlayerMoveFirst_Click();
     void mnuPlayerMovePrevious_Click();
@@ -169,8 +177,8 @@ private:
     QString annotatedMoveList() const override;
     QStringList tagLines() const override;
     QString moveListText() const override;
-    int selectedGameIndex() const override;
-    void selectGameIndex(int index) override;
+    int selectedGame() const override;
+    void selectGame(int game) override;
     void setCaption(const QString &caption) override;
     void setGameCountStatus(const QString &text) override;
     void clearPreview() override;
@@ -227,7 +235,10 @@ private:
     QPushButton *m_cmdClearAnnotation = nullptr;
     QPushButton *m_cmdSetAnno = nullptr;
     QPlainTextEdit *m_txtPreview = nullptr;
-    QListView *m_lstPGNFiles = nullptr;
+    QTableView *m_lstPGNFiles = nullptr;
+    QLineEdit *m_txtQuickFilter = nullptr;
+    QLabel *m_lblListCount = nullptr;
+    int m_listSelection = -1; // the game last selected, kept while the list is rebuilt
     QLabel *m_panels[4] = {};
     QTimer *m_timer1 = nullptr;
     QTimer *m_timer2 = nullptr;

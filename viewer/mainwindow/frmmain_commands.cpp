@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -63,9 +62,7 @@ FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *paren
     m_commands = std::make_unique<pavisto::DatabaseCommands>(m_state, *m_gameList,
                                                             static_cast<pavisto::DatabaseHost &>(*this));
     m_loadFile = new FrmLoadFile(this);
-    m_lstPGNFiles->setModel(m_gameList);
-    connect(m_lstPGNFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &FrmMain::lstPGNFiles_Click);
+    buildGameList();
 
     resize(platform::twipsToPixels(9210), platform::twipsToPixels(7215) + menuBar()->sizeHint().height());
     new WindowKeys(this);
@@ -122,6 +119,7 @@ void FrmMain::closeEvent(QCloseEvent *event)
     }
     m_timer1->stop();
     writeStartupFile();
+    saveGameListColumns();
     if (m_variation)
         m_variation->hide();
     event->accept();

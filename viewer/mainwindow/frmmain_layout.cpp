@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
-#include <QListView>
+#include <QTableView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
@@ -118,15 +118,8 @@ void FrmMain::buildControls()
     m_txtPreview = place<QPlainTextEdit>(central, "txtPreview", twipsRect(60, listTop, 1455, 1155));
     m_txtPreview->setReadOnly(true);
     m_txtPreview->setToolTip(QStringLiteral("Preview of game that is selected"));
-    m_lstPGNFiles = place<QListView>(central, "lstPGNFiles", twipsRect(1560, listTop, 7530, 1140));
+    m_lstPGNFiles = place<QTableView>(central, "lstPGNFiles", twipsRect(1560, listTop, 7530, 1140));
     m_lstPGNFiles->setToolTip(QStringLiteral("Games loaded into database"));
-    m_lstPGNFiles->setUniformItemSizes(true);
-    m_lstPGNFiles->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lstPGNFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_lstPGNFiles, &QListView::doubleClicked, this, [this] {
-        if (!m_prompts.isOpen())
-            LoadGame();
-    });
 
     // The designed places of what moves when the board grows.
     m_besideBoard = {m_lblMoveNumber, m_lblMoveText, m_lblOnMove, m_lblEPSquare, m_lblFifty, m_lblCastle,

@@ -12,7 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QListView>
+#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -28,18 +28,22 @@ int FrmMain::listCount() const
 
 void FrmMain::selectListIndex(int index)
 {
-    const QModelIndex item = m_lstPGNFiles->model()->index(index, 0);
+    // The row is selected in the column shown, so the list does not scroll sideways.
+    const int column = qMax(0, m_lstPGNFiles->currentIndex().column());
+    const QModelIndex item = m_lstPGNFiles->model()->index(index, column);
     m_lstPGNFiles->setCurrentIndex(item);
     m_lstPGNFiles->scrollTo(item);
 }
 
+// The game numbers are those of the file whatever the list's order, so the panel counts
+// the games of the database.
 void FrmMain::lstPGNFiles_Click()
 {
-    const int game = listIndex() + 1;
+    const int game = selectedGame();
     if (!m_state.Games.contains(game))
         return;
     m_txtPreview->setPlainText(m_state.Games.moves(game));
-    m_panels[0]->setText(QStringLiteral("Game %1 of %2").arg(game).arg(listCount()));
+    m_panels[0]->setText(QStringLiteral("Game %1 of %2").arg(game).arg(m_state.Games.count()));
     showDeletedState(m_state.Games.isDeleted(game));
 }
 
@@ -55,8 +59,8 @@ void FrmMain::LoadGame()
     if (m_state.CancelPending)
         return;
     const pavisto::GameDatabase &games = m_state.Games;
-    if (games.contains(listIndex() + 1))
-        m_txtPreview->setPlainText(games.moves(listIndex() + 1));
+    if (games.contains(selectedGame()))
+        m_txtPreview->setPlainText(games.moves(selectedGame()));
     if (listCount() == 0) {
         platform::messageBox(QStringLiteral("There are no games to select from."), platform::MessageButtons::Ok,
                              platform::MessageIcon::None, QStringLiteral("No Games"));
@@ -65,8 +69,8 @@ void FrmMain::LoadGame()
     platform::BusyPointer busy;
     if (listIndex() < 0)
         selectListIndex(0);
-    const int game = listIndex() + 1;
-    m_state.CurrentGame = qint16(game);
+    const int game = selectedGame();
+    m_state.CurrentGame = game;
     m_shownGame.game = game;
     ShowTagList();
     CheckForForsyth();

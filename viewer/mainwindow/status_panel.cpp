@@ -94,10 +94,12 @@ void FrmMain::UpdateCommandState()
     setItemsEnabled({button("Next"), item("mnuPlayerNextGame")}, index < entries - 1);
     setItemsEnabled({item("mnuFileSave"), button("Save")}, b.GameChanged());
     setItemsEnabled({button("SaveAll"), item("mnuFileSaveAll")}, state.FileChanged);
-    setItemsEnabled({item("mnuFileSaveAllAs")}, !state.PGNFileName.isEmpty() || entries >= 1);
+    // A filter that hides every game leaves the database to save and to close.
+    const bool hasGames = state.Games.isAllocated() && state.Games.count() >= 1;
+    setItemsEnabled({item("mnuFileSaveAllAs")}, !state.PGNFileName.isEmpty() || hasGames);
     setItemsEnabled({item("mnuFileLoad"), button("Load")}, entries >= 1);
-    setItemsEnabled({item("mnuEditmarkDeleted"), button("Delete"), button("Find"), button("Close")},
-                    entries >= 1);
+    setItemsEnabled({item("mnuEditmarkDeleted"), button("Delete"), button("Find")}, entries >= 1);
+    setItemsEnabled({button("Close")}, hasGames);
     if (state.AutoPlayOn) {
         setItemsEnabled({button("StopAP"), item("mnuPlayerStopAP")}, true);
         setItemsEnabled({button("StartAP"), item("mnuPlayerStartAP")}, false);
@@ -106,8 +108,9 @@ void FrmMain::UpdateCommandState()
         setItemsEnabled({button("StopAP"), item("mnuPlayerStopAP")}, false);
     }
 
-    m_panels[0]->setText(entries >= 1 ? QStringLiteral("Game %1 Of %2").arg(index + 1).arg(entries)
-                                      : QString());
+    m_panels[0]->setText(entries >= 1
+                             ? QStringLiteral("Game %1 Of %2").arg(qMax(0, selectedGame())).arg(state.Games.count())
+                             : QString());
     m_panels[1]->setText(game_text::lastMoveText(ply, ply > 0 ? b.forsythOfPly(ply) : QString(),
                                                  b.MoveNumber_Move(), b.MoveText()));
 

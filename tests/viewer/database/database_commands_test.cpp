@@ -138,11 +138,11 @@ TEST_F(Commands, OpenReadsTheChosenFile)
     EXPECT_EQ(state.PGNFileName, path);
     EXPECT_EQ(state.Games.count(), 3);
     EXPECT_EQ(list.rowCount(), 3);
-    EXPECT_EQ(list.data(list.index(1)).toString(), "[Event \"b\"] ");
+    EXPECT_EQ(list.data(list.index(1, 0), Qt::ToolTipRole).toString(), "[Event \"b\"] ");
     EXPECT_EQ(host.caption, "Ludrin Basics - " + path);
     EXPECT_EQ(host.countStatus, "3 Games");
     EXPECT_EQ(host.progressCounts, (QList<int>{0, 1, 2}));
-    EXPECT_EQ(host.calls, (QStringList{"SetupNewGame", "showProgress " + path, "closeProgress", "select 0"}));
+    EXPECT_EQ(host.calls, (QStringList{"SetupNewGame", "showProgress " + path, "closeProgress", "select 1"}));
     EXPECT_EQ(state.CurrentGame, -1);
     EXPECT_TRUE(state.GameResultText.isEmpty());
     EXPECT_FALSE(state.FileChanged);
@@ -212,26 +212,51 @@ TEST_F(Commands, PartlyReadFileIsNeverWrittenOver)
     EXPECT_EQ(test::readBytes(other), ThreeGames.left(ThreeGames.indexOf("[Event \"c\"]") + 4));
 }
 
-// Games beyond the limit are never deleted from the file by Save All.
-TEST_F(Commands, LimitOfTheDatabaseIsAnnouncedAndTheFileNeverWrittenOver)
+// The counters are wider than the 16 bits the old limit of 32,000 games came from:
+// every game is read, and Save All writes them all back.
+TEST_F(Commands, EveryGameOfAFileIsReadWhateverTheirNumber)
 {
+    constexpr int Games = 40000;
     QByteArray file;
-    for (int i = 0; i <= MaxGames; ++i)
-        file += "[Event \"x\"]\n\n1. e4 *\n\n";
+    for (int i = 1; i <= Games; ++i)
+        file += "[Round \"" + QByteArray::number(i) + "\"]\n\n1. e4 *\n\n";
     const QString path = fixture(file);
     commands.openFile(path);
-    ASSERT_EQ(messages().size(), 1);
-    expectPrompt(0, "Maximum Limit Of Database Reached", "Ludrin Basics Limit = 32,000 Games", MessageIcon::None,
-                 MessageButtons::Ok);
-    EXPECT_EQ(list.rowCount(), MaxGames);
-    EXPECT_EQ(host.countStatus, "32000 Games");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(list.rowCount(), Games);
+    EXPECT_EQ(host.countStatus, "40000 Games");
+    EXPECT_EQ(list.data(list.index(Games - 1, int(GameColumn::Round))).toString(), "40000");
     EXPECT_EQ(host.caption, "Ludrin Basics - " + path);
 
+    state.Games.setDeleted(1, true);
     state.FileChanged = true;
-    script.queueAnswer(MessageAnswer::Yes);
-    EXPECT_FALSE(commands.mayExit());
-    ASSERT_EQ(messages().size(), 3);
-    EXPECT_TRUE(messages()[2].startsWith("Only part of this file was read."));
+    EXPECT_TRUE(commands.saveAll());
+    EXPECT_EQ(test::readBytes(path), file.mid(file.indexOf("[Round \"2\"]")));
+}
+
+// Two real files joined as `cat` joins them (LF and CR LF lines, a closing Ctrl-Z):
+// Open reads every game of both, over 50,000, and Save All, whatever the order and
+// filter of the list, writes the file back byte for byte.
+TEST_F(Commands, FiftyThousandRealGamesAreReadWholeAndSavedByteIdentical)
+{
+    const QByteArray first = test::readBytes(test::dataFile("big/benchmark-mainline-25k.pgn"));
+    const QByteArray second = test::readBytes(test::dataFile("big/benchmark-25k.pgn"));
+    const int games = test::imported(first).count() + test::imported(second).count();
+    ASSERT_GT(games, 50000);
+    const QByteArray file = first + second;
+    const QString path = fixture(file, "joined.pgn");
+    commands.openFile(path);
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(state.Games.count(), games);
+    EXPECT_EQ(list.rowCount(), games);
+    EXPECT_EQ(host.countStatus, QString::number(games) + " Games");
+
+    list.sort(int(GameColumn::White), Qt::DescendingOrder);
+    list.setFilterText(QStringLiteral("kasparov"));
+    EXPECT_GT(list.rowCount(), 0);
+    EXPECT_LT(list.rowCount(), list.totalCount());
+    state.FileChanged = true;
+    EXPECT_TRUE(commands.saveAll());
     EXPECT_EQ(test::readBytes(path), file);
 }
 
@@ -244,7 +269,7 @@ TEST_F(Commands, SaveGameOfANewGameCreatesTheDatabaseAndKeepsItsNumber)
     EXPECT_EQ(state.Games.tags(1), "[Event \"?\"]\r\n[Result \"*\"]\r\n\r\n");
     EXPECT_EQ(state.Games.moves(1), "1. e4 e5 *\r\n");
     EXPECT_EQ(state.CurrentGame, 1);
-    EXPECT_EQ(host.selected, 0);
+    EXPECT_EQ(host.selected, 1);
     EXPECT_EQ(list.rowCount(), 1);
     EXPECT_TRUE(state.FileChanged);
     EXPECT_FALSE(host.changed);
@@ -252,7 +277,7 @@ TEST_F(Commands, SaveGameOfANewGameCreatesTheDatabaseAndKeepsItsNumber)
     host.tags = QStringList{"[Event \"Club\"]"};
     commands.saveGame();
     EXPECT_EQ(state.Games.count(), 1);
-    EXPECT_EQ(list.data(list.index(0)).toString(), "[Event \"Club\"] ");
+    EXPECT_EQ(list.data(list.index(0, 0), Qt::ToolTipRole).toString(), "[Event \"Club\"] ");
 }
 
 TEST_F(Commands, SaveGameReplacesTheLoadedGame)
@@ -265,8 +290,8 @@ TEST_F(Commands, SaveGameReplacesTheLoadedGame)
     EXPECT_EQ(state.Games.count(), 3);
     EXPECT_EQ(state.Games.tags(2), "[Event \"B\"]\r\n\r\n");
     EXPECT_EQ(state.Games.moves(2), "1. d4 {good}\r\n1-0\r\n");
-    EXPECT_EQ(list.data(list.index(1)).toString(), "[Event \"B\"] ");
-    EXPECT_EQ(host.selected, 1);
+    EXPECT_EQ(list.data(list.index(1, 0), Qt::ToolTipRole).toString(), "[Event \"B\"] ");
+    EXPECT_EQ(host.selected, 2);
     EXPECT_EQ(state.CurrentGame, 2);
 }
 
@@ -563,7 +588,7 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     host.markChecked = false;
 
     openFixture();
-    host.selected = 1;
+    host.selected = 2;
     state.FileChanged = false;
     commands.markAsDeleted();
     EXPECT_TRUE(state.Games.isDeleted(2));
@@ -629,12 +654,12 @@ TEST_F(Commands, ExitAsksAboutTheGameThenTheFile)
 
 TEST_F(Commands, GameListModelStaysConsistentThroughFillAndClear)
 {
-    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(list.rowCount(), 0);
     openFixture();
     EXPECT_EQ(list.rowCount(), 3);
-    EXPECT_EQ(list.data(list.index(0)).toString(), "[Event \"a\"] ");
-    EXPECT_FALSE(list.data(list.index(0), Qt::EditRole).isValid());
+    EXPECT_EQ(list.data(list.index(0, 0), Qt::ToolTipRole).toString(), "[Event \"a\"] ");
+    EXPECT_FALSE(list.data(list.index(0, 0), Qt::EditRole).isValid());
     commands.ClearDatabase();
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(host.previewClears, 3); // the Open clears it twice, ClearDatabase once

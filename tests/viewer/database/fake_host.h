@@ -16,7 +16,7 @@ public:
     QString moveListA = QStringLiteral("1. e4 e5 *");
     QStringList tags{QStringLiteral("[Event \"?\"]"), QStringLiteral("[Result \"*\"]")};
     QString moveList = QStringLiteral("1. e4 e5 *");
-    int selected = -1;
+    int selected = -1; // game number
     bool markChecked = false;
     bool deletePressed = false;
     QString caption;
@@ -33,11 +33,11 @@ public:
     QString annotatedMoveList() const override { return moveListA; }
     QStringList tagLines() const override { return tags; }
     QString moveListText() const override { return moveList; }
-    int selectedGameIndex() const override { return selected; }
-    void selectGameIndex(int index) override
+    int selectedGame() const override { return selected; }
+    void selectGame(int game) override
     {
-        selected = index;
-        calls << QStringLiteral("select %1").arg(index);
+        selected = game;
+        calls << QStringLiteral("select %1").arg(game);
     }
     void SetupNewGame() override
     {

@@ -179,37 +179,11 @@ TEST(ImportProgress, ReportsTheCountBeforeEachGame)
         percents.append(percent);
     });
     EXPECT_EQ(result.count, 40);
-    EXPECT_FALSE(result.limitReached);
     ASSERT_EQ(counts.size(), 40);
     for (int i = 0; i < counts.size(); ++i) {
         EXPECT_EQ(counts[i], i);
         EXPECT_EQ(percents[i], percentRead(i * game.size(), file.size()));
     }
-}
-
-TEST(ImportLimit, StopsAfterTheMaximumWithTheLastGameComplete)
-{
-    QByteArray file;
-    for (int i = 1; i <= MaxGames + 1; ++i)
-        file += "[Round \"" + QByteArray::number(i) + "\"]\n1. e4\n2. d4 *\n";
-    GameDatabase games;
-    const ImportResult result = importPgn(games, file);
-    EXPECT_TRUE(result.limitReached);
-    EXPECT_EQ(result.count, MaxGames);
-    ASSERT_EQ(games.count(), MaxGames);
-    EXPECT_EQ(games.tags(MaxGames), "[Round \"32000\"]\r\n");
-    EXPECT_EQ(games.moves(MaxGames), "1. e4 \r\n2. d4 * \r\n");
-}
-
-TEST(ImportLimit, ReachingExactlyTheMaximumAlsoEndsWithTheLimit)
-{
-    QByteArray file;
-    for (int i = 0; i < MaxGames; ++i)
-        file += "[Round \"x\"]\n1. e4\n2. d4 *\n";
-    GameDatabase games;
-    const ImportResult result = importPgn(games, file);
-    EXPECT_EQ(result.count, MaxGames);
-    EXPECT_TRUE(result.limitReached);
 }
 
 TEST(GameList, EntryIsTheTagLinesJoinedBySpaces)

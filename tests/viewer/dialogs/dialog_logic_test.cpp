@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 using namespace pavisto;
@@ -280,8 +281,15 @@ TEST(GameSearch, ListEntryOrMovetextIgnoringCase)
         EXPECT_EQ(found, expected) << text;
     }
     EXPECT_FALSE(GameSearch(games, QString()).matches(0));
-    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Last, -1, 4)), 1);
-    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Next, 1, 3)), -1);
+    const auto fileOrder = [](int position) { return position + 1; };
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Last, -1, 4), fileOrder), 1);
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Next, 1, 3), fileOrder), -1);
+    // A sorted or filtered list: the positions are the list's, the games its rows'.
+    const auto listOrder = [](int position) { return std::array{4, 2, 1}[std::size_t(position)]; };
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::First, -1, 3), listOrder), 1);
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Next, 1, 3), listOrder), 2);
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Last, -1, 3), listOrder), 2);
+    EXPECT_EQ(GameSearch(games, QStringLiteral("e4")).find(searchRange(FindCommand::Previous, 1, 3), listOrder), -1);
 }
 
 TEST(GameSearch, LatinOneFile)

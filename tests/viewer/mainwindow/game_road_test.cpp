@@ -40,7 +40,7 @@ TEST_F(MainWindowTest, OpenListsTheGamesAndSelectsTheFirst)
     EXPECT_EQ(gameList()->model()->rowCount(), 251);
     EXPECT_EQ(listIndex(), 0);
     EXPECT_EQ(m_window->statusPanelText(1), QStringLiteral("Game 1 Of 251"));
-    EXPECT_TRUE(gameList()->model()->index(0, 0).data().toString().startsWith(
+    EXPECT_TRUE(gameList()->model()->index(0, 0).data(Qt::ToolTipRole).toString().startsWith(
         QStringLiteral("[Event \"London2\"] [Site \"London\"] ")));
     EXPECT_TRUE(control<QPlainTextEdit>("txtPreview")->toPlainText().startsWith(QStringLiteral("1.e4 e5 2.f4")));
     EXPECT_FALSE(m_window->state().FileChanged);

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <QToolButton>
 
 using testsupport::MainWindowTest;
@@ -132,7 +133,8 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithTheirTooltipsAndIcons)
     };
     QStringList keys;
     for (QAction *action : control<QToolBar>("Toolbar1")->actions()) {
-        if (!action->isSeparator())
+        // The quick filter and its count follow the buttons.
+        if (!action->isSeparator() && !qobject_cast<QWidgetAction *>(action))
             keys << action->objectName();
     }
     ASSERT_EQ(keys.size(), int(std::size(buttons)));

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QListView>
+#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -81,7 +81,7 @@ protected:
 
     QString labelText(const char *name) const { return control<QLabel>(name)->text(); }
     QString moveListBox() const { return control<QPlainTextEdit>("txtMoveList")->toPlainText(); }
-    QListView *gameList() const { return control<QListView>("lstPGNFiles"); }
+    QTableView *gameList() const { return control<QTableView>("lstPGNFiles"); }
     int listIndex() const { return gameList()->currentIndex().row(); }
 
     void selectGame(int index)

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "game_columns.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace pavisto {
+
+class GameDatabase;
+
+// The texts the quick filter looks through: for every game its players, event, site,
+// ECO and date, case-folded, as UTF-8, one block for all games so a search runs over
+// it in one pass.
+class FilterText final {
+public:
+    void build(const GameDatabase &games);
+    void clear();
+    bool isBuilt() const { return !m_starts.empty(); }
+
+    // Marks matches[game - 1] for every game whose text contains all `words` (each
+    // case-folded UTF-8, none empty); leaves the other marks as they were.
+    void markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const;
+
+    qsizetype memoryUsage() const;
+
+private:
+    bool gameContains(int game, const QByteArray &word) const;
+
+    QByteArray m_text;
+    std::vector<qsizetype> m_starts; // game g's text runs from m_starts[g - 1] to m_starts[g]
+};
+
+// The order of the game list: the games of the database sorted by a column (stable,
+// so games with equal values keep their file order) and narrowed by the quick filter.
+// Row r of the list shows game gameAt(r).
+class GameListOrder final {
+public:
+    explicit GameListOrder(const GameDatabase &games) : m_games(games) {}
+
+    // Every game of the database again, sorted and filtered as before; games added or
+    // changed since are sorted and filtered by their new texts.
+    void reload();
+    // No games.
+    void clear();
+
+    void sort(GameColumn column, bool descending);
+    GameColumn sortColumn() const { return m_sortColumn; }
+    bool sortDescending() const { return m_descending; }
+
+    // Keeps the games whose players, event, site, ECO or date hold every word of the
+    // text, ignoring letter case; a text of blanks keeps all.
+    void setFilter(const QString &text);
+    QString filter() const { return m_filter; }
+
+    // Games in the list and in the database.
+    int size() const { return int(m_visible.size()); }
+    int total() const { return int(m_sorted.size()); }
+    // The game of a row; 0 for a row outside the list.
+    int gameAt(int row) const;
+    // The row of a game; -1 when the game is not in the list.
+    int rowOf(int game) const;
+
+    // Bytes held beyond the database.
+    qsizetype memoryUsage() const;
+
+private:
+    void applySort();
+    void applyFilter();
+
+    const GameDatabase &m_games;
+    GameColumn m_sortColumn = GameColumn::Number;
+    bool m_descending = false;
+    QString m_filter;
+    std::vector<QByteArray> m_words;
+    FilterText m_text;
+    std::vector<int> m_sorted;  // all games in sort order
+    std::vector<int> m_visible; // those the filter keeps, in sort order
+};
+
+} // namespace pavisto
