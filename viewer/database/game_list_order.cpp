@@ -23,6 +23,7 @@ constexpr std::array<QByteArrayView, 6> FilterTags{"White", "Black", "Event", "S
 struct SortKey {
     quint64 prefix = 0;
     QByteArrayView text;
+    int game = 0;
 };
 
 quint64 textPrefix(QByteArrayView text)
@@ -225,16 +226,18 @@ void GameListOrder::applySort()
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const GameDatabase::TagSection section = m_games.tagSection(int(i) + 1, scratch);
             const QByteArrayView value = tagValue(section.bytes, tag);
-            keys[i] = {numeric ? numberPrefix(value) : textPrefix(value), value};
+            keys[i] = {numeric ? numberPrefix(value) : textPrefix(value), value, int(i) + 1};
             if (!scratch.isEmpty())
                 built.push_back(std::move(scratch));
             scratch = QByteArray();
         }
-        const auto less = [&keys](int a, int b) { return keyLess(keys[std::size_t(a) - 1], keys[std::size_t(b) - 1]); };
+        // The keys are sorted themselves, not their games' numbers, so each comparison
+        // reads two keys side by side in memory.
         if (m_descending)
-            std::stable_sort(m_sorted.begin(), m_sorted.end(), [&less](int a, int b) { return less(b, a); });
+            std::stable_sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) { return keyLess(b, a); });
         else
-            std::stable_sort(m_sorted.begin(), m_sorted.end(), less);
+            std::stable_sort(keys.begin(), keys.end(), keyLess);
+        std::transform(keys.begin(), keys.end(), m_sorted.begin(), [](const SortKey &key) { return key.game; });
     } else if (m_descending) {
         std::reverse(m_sorted.begin(), m_sorted.end());
     }
