@@ -1,5 +1,5 @@
-// A game played by random drags on the board, from the start or from a position read
-// from the input's first line, with random comments typed at random plies, taken round
+// A game played by random drags on the board, from the start or from a set-up
+// position, with random comments typed at random plies, taken round
 // the save path: Save Game, Save All, Open, Load Game. It must come back with the same
 // plies, final position, comments and tags.
 #include "fuzz_input.h"
@@ -26,13 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::FuzzInput input(data, size);
     tolvar::GameEngine engine;
     QStringList tags = {QStringLiteral("[Event \"?\"]"), QStringLiteral("[Result \"*\"]")};
-    const std::string fen = input.line();
-    if (!fen.empty()) {
-        // The board's own FEN of whatever position it read, as the set-up editor hands
-        // a position over.
-        engine.LoadFEN(fen);
-        engine.WriteForsyth();
-        const std::string position = engine.Forsyth;
+    // The game starts from the standard position or from one of a few set-up positions
+    // (positions typed by the user are the setup-fields harness's part).
+    static constexpr const char *positions[] = {
+        "4k3/1P6/8/8/8/8/6p1/4K2R w K - 0 40",
+        "r3k2r/pppq1ppp/2n5/3pP3/8/8/PPPQ1PPP/R3K2R b KQkq - 3 12",
+    };
+    const std::uint8_t start = input.byte();
+    if (start % 3 != 0) {
+        const std::string position = positions[start % 3 - 1];
         tags << QStringLiteral("[SetUp \"1\"]") << QStringLiteral("[FEN \"%1\"]").arg(QString::fromStdString(position));
         engine.LoadSetup(position, "*");
     }
