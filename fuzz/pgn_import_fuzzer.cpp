@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Save All of a database nobody changed writes the file's own bytes back.
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    if (!result.limitReached && written(games) != input) {
+    if (written(games) != input) {
         dump("imported", games);
         std::abort();
     }

@@ -40,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             tolvar::RulesEngine board;
             board.LoadFEN(setup.fen.toStdString());
         }
-        const game_text::PlayerNames names = game_text::playerNames(games.listText(game));
-        if ((names.white && names.white->contains(QLatin1Char('"'))) || (names.black && names.black->contains(QLatin1Char('"'))))
-            std::abort();
+        // A name written with bare quotes ("A "B" C") is read whole, quotes included.
+        (void)game_text::playerNames(games.listText(game));
     }
     return 0;
 }

@@ -51,11 +51,12 @@ bool endsWithResult(std::string_view text)
 // A line of the annotated list may end before `next` when a PGN reader cannot take the
 // break for anything else: the line does not end in what reads as a game result, the
 // next line does not start with "%" (an escape line, skipped by readers), and inside a
-// comment the break falls on a single blank between two words, so that reading the
-// break back as one blank restores the comment.
+// comment the break falls on a single blank between two words (not right after the
+// brace), so that reading the break back as one blank restores the comment.
 bool mayBreakBefore(std::string_view line, std::string_view next)
 {
-    return line.size() >= 2 && line.back() == ' ' && line[line.size() - 2] != ' ' && !next.empty()
+    return line.size() >= 2 && line.back() == ' ' && line[line.size() - 2] != ' '
+           && line[line.size() - 2] != '{' && !next.empty()
            && next.front() != ' ' && next.front() != '%' && !endsWithResult(line);
 }
 

@@ -128,7 +128,7 @@ TEST_F(MoveListTest, AnnotatedListReadsBackAsTheSameGame)
 {
     const std::string abcd = "abcd abcd abcd abcd abcd abcd abcd abcd abcd abcd";
     const std::string filler = "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 ";
-    const std::vector<std::string> rows = {
+    std::vector<std::string> rows = {
         "1. e4 {" + abcd + "} e5 *",
         "1. e4 {" + abcd + "   } e5 *",
         "1. e4 ;}",
@@ -145,6 +145,9 @@ TEST_F(MoveListTest, AnnotatedListReadsBackAsTheSameGame)
         filler + "{" + std::string(20, 'x') + " " + std::string(60, ' ') + "y} *",
         filler + ";a line comment that ends in 1-0\r\n5. O-O *",
     };
+    // A comment opening with glyphs and two blanks, its brace at each column of the line.
+    for (int pad = 30; pad <= 52; ++pad)
+        rows.push_back("1. e4 {" + std::string(pad, 'x') + "} e5 {!!  !!! " + abcd + "} *");
     for (const std::string &row : rows) {
         SCOPED_TRACE(row);
         scan(row);
