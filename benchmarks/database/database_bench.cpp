@@ -2,9 +2,9 @@
 // and Save All. Usage: database_bench [file.pgn]
 
 #include "process_status.h"
+#include "silent_host.h"
 
 #include "viewer/database/database_commands.h"
-#include "viewer/database/database_host.h"
 #include "viewer/database/file_io.h"
 #include "viewer/database/game_list_model.h"
 #include "viewer/database/pgn_export.h"
@@ -34,20 +34,6 @@ double bestSeconds(int runs, const std::function<void()> &work)
     return best;
 }
 
-class NoWindow final : public DatabaseHost {
-public:
-    bool gameChanged() const override { return false; }
-    void setGameChanged(bool) override {}
-    QString annotatedMoveList() const override { return {}; }
-    QStringList tagLines() const override { return {}; }
-    QString moveListText() const override { return {}; }
-    int selectedGame() const override { return -1; }
-    void selectGame(int) override {}
-    void SetupNewGame() override {}
-    bool markDeletedChecked() const override { return false; }
-    void setMarkDeletedChecked(bool) override {}
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,7 +62,7 @@ int main(int argc, char **argv)
     });
 
     GameListModel list(state.Games);
-    NoWindow host;
+    SilentHost host;
     DatabaseCommands commands(state, list, host);
     const double fillSeconds = bestSeconds(10, [&] { commands.FillGameList(); });
     qsizetype listChars = 0;

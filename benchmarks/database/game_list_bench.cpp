@@ -7,9 +7,9 @@
 // concatenating the given files over and over, measures it and deletes it.
 
 #include "process_status.h"
+#include "silent_host.h"
 
 #include "viewer/database/database_commands.h"
-#include "viewer/database/database_host.h"
 #include "viewer/database/file_io.h"
 #include "viewer/database/game_list_model.h"
 #include "viewer/database/pgn_export.h"
@@ -45,20 +45,11 @@ double seconds(const std::function<void()> &work)
 }
 
 // The window's part of Open: the list's first screen is painted from its rows.
-class ListWindow final : public DatabaseHost {
+class ListWindow final : public SilentHost {
 public:
     explicit ListWindow(const GameListModel &list) : m_list(list) {}
 
-    bool gameChanged() const override { return false; }
-    void setGameChanged(bool) override {}
-    QString annotatedMoveList() const override { return {}; }
-    QStringList tagLines() const override { return {}; }
-    QString moveListText() const override { return {}; }
-    int selectedGame() const override { return -1; }
     void selectGame(int) override { paintFirstScreen(); }
-    void SetupNewGame() override {}
-    bool markDeletedChecked() const override { return false; }
-    void setMarkDeletedChecked(bool) override {}
 
     void paintFirstScreen() const
     {
