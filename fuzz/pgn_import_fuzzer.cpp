@@ -26,7 +26,8 @@ void dump(const char *title, const GameDatabase &games)
 {
     std::fprintf(stderr, "%s:\n", title);
     for (int game = 1; game <= games.count(); ++game)
-        std::fprintf(stderr, "%d tags <%s>\n  moves <%s>\n", game, qPrintable(games.tags(game).toUtf8().toPercentEncoding(" []")),
+        std::fprintf(stderr, "%d tags <%s>\n  moves <%s>\n", game,
+                     qPrintable(games.tags(game).toUtf8().toPercentEncoding(" []")),
                      qPrintable(games.moves(game).toUtf8().toPercentEncoding(" []")));
 }
 

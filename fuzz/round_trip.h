@@ -16,7 +16,8 @@ inline void checkRoundTrip(tolvar::GameEngine &engine, const QStringList &tags)
     const save_rounds::GameView saved = save_rounds::viewOf(engine, tags);
     pavisto::GameDatabase games;
     games.clear();
-    games.appendGame(pavisto::savedGameTags(tags), pavisto::savedGameMoves(QString::fromStdString(engine.MoveList_A())));
+    games.appendGame(pavisto::savedGameTags(tags),
+                     pavisto::savedGameMoves(QString::fromStdString(engine.MoveList_A())));
     const pavisto::GameDatabase opened = save_rounds::savedAndOpened(games);
     if (opened.count() != 1)
         std::abort();

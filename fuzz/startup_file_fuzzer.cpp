@@ -16,14 +16,15 @@ namespace {
 bool operator==(const StartupSettings &a, const StartupSettings &b)
 {
     return a.promotionPiece == b.promotionPiece && a.autoPlayMode == b.autoPlayMode
-        && a.autoPlaySpeed == b.autoPlaySpeed && a.moveListStyle == b.moveListStyle
-        && a.lightSquareColor == b.lightSquareColor && a.darkSquareColor == b.darkSquareColor;
+           && a.autoPlaySpeed == b.autoPlaySpeed && a.moveListStyle == b.moveListStyle
+           && a.lightSquareColor == b.lightSquareColor && a.darkSquareColor == b.darkSquareColor;
 }
 
 void writeFile(const QString &path, QByteArrayView bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(bytes.data(), bytes.size()) != bytes.size())
         std::abort();
 }
 

@@ -2,8 +2,8 @@
 // tag list, the quoted values, the set-up position handed to the board, and the player
 // names of the game-list entry. The bytes as one line go through the value reader too.
 #include "control/rules/rules_engine.h"
-#include "viewer/database/pgn_import.h"
 #include "viewer/database/game_text.h"
+#include "viewer/database/pgn_import.h"
 #include "viewer/database/pgn_tag.h"
 
 #include <cstdint>

@@ -124,14 +124,20 @@ void BoardProxy::setWhitePlayer(const QString &name) { setProperty(id::WhitePlay
 QString BoardProxy::BlackPlayer() const { return property(id::BlackPlayer).toString(); }
 void BoardProxy::setBlackPlayer(const QString &name) { setProperty(id::BlackPlayer, name); }
 bool BoardProxy::GameChanged() const { return property(id::GameChanged).toInt() != 0; }
-void BoardProxy::setGameChanged(bool changed) { setProperty(id::GameChanged, QVariant::fromValue<qint16>(changed ? -1 : 0)); }
+void BoardProxy::setGameChanged(bool changed)
+{
+    setProperty(id::GameChanged, QVariant::fromValue<qint16>(changed ? -1 : 0));
+}
 void BoardProxy::setGameResult(const QString &result) { setProperty(id::GameResult, result); }
 QString BoardProxy::ColorView() const { return property(id::ColorView).toString(); }
 void BoardProxy::setColorView(const QString &view) { setProperty(id::ColorView, view); }
 QString BoardProxy::PromotionPiece() const { return property(id::PromotionPiece).toString(); }
 void BoardProxy::setPromotionPiece(const QString &piece) { setProperty(id::PromotionPiece, piece); }
 bool BoardProxy::AskPromotionPiece() const { return property(id::AskPromotionPiece).toInt() != 0; }
-void BoardProxy::setAskPromotionPiece(bool ask) { setProperty(id::AskPromotionPiece, QVariant::fromValue<qint16>(ask ? -1 : 0)); }
+void BoardProxy::setAskPromotionPiece(bool ask)
+{
+    setProperty(id::AskPromotionPiece, QVariant::fromValue<qint16>(ask ? -1 : 0));
+}
 quint32 BoardProxy::LightSquareColor() const { return property(id::LightSquareColor).toUInt(); }
 void BoardProxy::setLightSquareColor(quint32 color) { setProperty(id::LightSquareColor, QVariant::fromValue(color)); }
 quint32 BoardProxy::DarkSquareColor() const { return property(id::DarkSquareColor).toUInt(); }

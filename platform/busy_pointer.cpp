@@ -27,9 +27,6 @@ BusyPointer::~BusyPointer()
         handler()(false);
 }
 
-void setBusyPointerHandler(std::function<void(bool busy)> newHandler)
-{
-    handler() = std::move(newHandler);
-}
+void setBusyPointerHandler(std::function<void(bool busy)> newHandler) { handler() = std::move(newHandler); }
 
 } // namespace platform

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-Component createComponent(const QString &classId, QWidget *parent, EventSink *sink,
-                          const PropertyBag *bag)
+Component createComponent(const QString &classId, QWidget *parent, EventSink *sink, const PropertyBag *bag)
 {
     ComponentFactory *factory = componentFactory(classId);
     if (!factory)

@@ -59,10 +59,7 @@ QStringList componentSearchPaths()
     return paths;
 }
 
-void addComponentSearchPath(const QString &folder)
-{
-    extraPaths().append(folder);
-}
+void addComponentSearchPath(const QString &folder) { extraPaths().append(folder); }
 
 std::optional<ComponentInfo> findComponent(const QString &classId)
 {

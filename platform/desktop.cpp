@@ -3,8 +3,8 @@
 #include "busy_pointer.h"
 
 #include <QClipboard>
-#include <QCursor>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -48,15 +48,9 @@ Desktop *installed = nullptr;
 
 } // namespace
 
-Desktop &desktop()
-{
-    return installed ? *installed : realDesktop;
-}
+Desktop &desktop() { return installed ? *installed : realDesktop; }
 
-void setDesktop(Desktop *standIn)
-{
-    installed = standIn;
-}
+void setDesktop(Desktop *standIn) { installed = standIn; }
 
 void installBusyPointerCursor()
 {

@@ -9,15 +9,11 @@ public:
     {
         switch (request.buttons) {
         case MessageButtons::Ok:
-        case MessageButtons::OkCancel:
-            return MessageAnswer::Ok;
+        case MessageButtons::OkCancel: return MessageAnswer::Ok;
         case MessageButtons::YesNo:
-        case MessageButtons::YesNoCancel:
-            return MessageAnswer::Yes;
-        case MessageButtons::RetryCancel:
-            return MessageAnswer::Retry;
-        case MessageButtons::AbortRetryIgnore:
-            return MessageAnswer::Abort;
+        case MessageButtons::YesNoCancel: return MessageAnswer::Yes;
+        case MessageButtons::RetryCancel: return MessageAnswer::Retry;
+        case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
         }
         return MessageAnswer::Ok;
     }
@@ -32,35 +28,24 @@ Prompts *installed = nullptr;
 
 } // namespace
 
-Prompts &prompts()
-{
-    return installed ? *installed : silentPrompts;
-}
+Prompts &prompts() { return installed ? *installed : silentPrompts; }
 
-void setPrompts(Prompts *prompts)
-{
-    installed = prompts;
-}
+void setPrompts(Prompts *prompts) { installed = prompts; }
 
 MessageAnswer escapeAnswer(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::Ok:
-        return MessageAnswer::Ok;
-    case MessageButtons::YesNo:
-        return MessageAnswer::No;
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
     case MessageButtons::OkCancel:
     case MessageButtons::YesNoCancel:
-    case MessageButtons::RetryCancel:
-        return MessageAnswer::Cancel;
-    case MessageButtons::AbortRetryIgnore:
-        return MessageAnswer::Abort;
+    case MessageButtons::RetryCancel: return MessageAnswer::Cancel;
+    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
     }
     return MessageAnswer::Cancel;
 }
 
-MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
-                         const QString &title)
+MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon, const QString &title)
 {
     return prompts().message({text, title, icon, buttons});
 }

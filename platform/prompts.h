@@ -31,8 +31,8 @@ struct InputRequest {
 
 struct FileRequest {
     QString title;
-    QString filter;    // "PGN Files (*.pgn)|*.pgn|All Files (*.*)|*.*" style, pairs of caption and pattern
-    QString fileName;  // preset name, may be empty
+    QString filter;   // "PGN Files (*.pgn)|*.pgn|All Files (*.*)|*.*" style, pairs of caption and pattern
+    QString fileName; // preset name, may be empty
 };
 
 // Every modal question the programs ask goes through this interface, so tests can
@@ -65,7 +65,6 @@ void setPrompts(Prompts *prompts);
 MessageAnswer escapeAnswer(MessageButtons buttons);
 
 // Shorthand for a message box.
-MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
-                         const QString &title);
+MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon, const QString &title);
 
 } // namespace platform

@@ -32,10 +32,7 @@ QVariant PropertyBag::read(const QString &key, const QVariant &defaultValue) con
     return index >= 0 ? m_entries[index].second : defaultValue;
 }
 
-bool PropertyBag::contains(const QString &key) const
-{
-    return indexOf(key) >= 0;
-}
+bool PropertyBag::contains(const QString &key) const { return indexOf(key) >= 0; }
 
 QStringList PropertyBag::keys() const
 {

@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
-#include <QStyle>
 #include <QPushButton>
+#include <QStyle>
 
 #include <utility>
 
@@ -63,10 +63,7 @@ void keepTitleWhole(QMessageBox &box)
 
 } // namespace
 
-QWidget *QtPrompts::owner() const
-{
-    return promptOwner(m_parent);
-}
+QWidget *QtPrompts::owner() const { return promptOwner(m_parent); }
 
 MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
@@ -95,8 +92,8 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
 std::optional<QString> QtPrompts::input(const InputRequest &request)
 {
     bool accepted = false;
-    const QString text = QInputDialog::getText(owner(), request.title, request.text, QLineEdit::Normal,
-                                               request.defaultValue, &accepted);
+    const QString text =
+        QInputDialog::getText(owner(), request.title, request.text, QLineEdit::Normal, request.defaultValue, &accepted);
     if (!accepted)
         return std::nullopt;
     return text;
@@ -104,8 +101,8 @@ std::optional<QString> QtPrompts::input(const InputRequest &request)
 
 std::optional<QString> QtPrompts::openFileName(const FileRequest &request)
 {
-    const QString name = QFileDialog::getOpenFileName(owner(), request.title, request.fileName,
-                                                      toQtFileFilter(request.filter));
+    const QString name =
+        QFileDialog::getOpenFileName(owner(), request.title, request.fileName, toQtFileFilter(request.filter));
     if (name.isEmpty())
         return std::nullopt;
     return name;
@@ -113,8 +110,8 @@ std::optional<QString> QtPrompts::openFileName(const FileRequest &request)
 
 std::optional<QString> QtPrompts::saveFileName(const FileRequest &request)
 {
-    const QString name = QFileDialog::getSaveFileName(owner(), request.title, request.fileName,
-                                                      toQtFileFilter(request.filter));
+    const QString name =
+        QFileDialog::getSaveFileName(owner(), request.title, request.fileName, toQtFileFilter(request.filter));
     if (name.isEmpty())
         return std::nullopt;
     return name;

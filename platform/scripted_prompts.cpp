@@ -2,10 +2,7 @@
 
 namespace platform {
 
-ScriptedPrompts::ScriptedPrompts()
-{
-    setPrompts(this);
-}
+ScriptedPrompts::ScriptedPrompts() { setPrompts(this); }
 
 ScriptedPrompts::~ScriptedPrompts()
 {
@@ -38,7 +35,12 @@ std::optional<QString> ScriptedPrompts::nextText(std::optional<QString> fallback
 
 std::optional<QString> ScriptedPrompts::input(const InputRequest &request)
 {
-    m_records.append({Kind::Input, request.text, request.title, MessageIcon::None, MessageButtons::OkCancel, {},
+    m_records.append({Kind::Input,
+                      request.text,
+                      request.title,
+                      MessageIcon::None,
+                      MessageButtons::OkCancel,
+                      {},
                       request.defaultValue});
     return nextText(QString());
 }
@@ -59,8 +61,7 @@ std::optional<QString> ScriptedPrompts::saveFileName(const FileRequest &request)
 
 std::optional<quint32> ScriptedPrompts::color(quint32 initial)
 {
-    m_records.append({Kind::Color, {}, {}, MessageIcon::None, MessageButtons::OkCancel, {},
-                      QString::number(initial)});
+    m_records.append({Kind::Color, {}, {}, MessageIcon::None, MessageButtons::OkCancel, {}, QString::number(initial)});
     if (m_colors.empty())
         return std::nullopt;
     const std::optional<quint32> answer = m_colors.front();

@@ -18,7 +18,7 @@ public:
 
     struct Record {
         Kind kind;
-        QString text;   // message or input text; dialog title for file dialogs
+        QString text; // message or input text; dialog title for file dialogs
         QString title;
         MessageIcon icon = MessageIcon::None;
         MessageButtons buttons = MessageButtons::Ok;
@@ -26,7 +26,7 @@ public:
         QString fileName;
     };
 
-    ScriptedPrompts();  // installs itself
+    ScriptedPrompts();           // installs itself
     ~ScriptedPrompts() override; // restores the silent default
 
     void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }

@@ -12,21 +12,38 @@ std::optional<QPalette::ColorRole> systemColorRole(int index)
 {
     using R = QPalette::ColorRole;
     static constexpr std::array<R, 0x19> roles = {
-        R::Button,      R::Dark,          R::Highlight,       R::Mid,         R::Window,
-        R::Base,        R::Shadow,        R::WindowText,      R::WindowText,  R::HighlightedText,
-        R::Mid,         R::Midlight,      R::Dark,            R::Highlight,   R::HighlightedText,
-        R::Button,      R::Dark,          R::PlaceholderText, R::ButtonText,  R::BrightText,
-        R::Light,       R::Shadow,        R::Midlight,        R::ToolTipText, R::ToolTipBase,
+        R::Button,
+        R::Dark,
+        R::Highlight,
+        R::Mid,
+        R::Window,
+        R::Base,
+        R::Shadow,
+        R::WindowText,
+        R::WindowText,
+        R::HighlightedText,
+        R::Mid,
+        R::Midlight,
+        R::Dark,
+        R::Highlight,
+        R::HighlightedText,
+        R::Button,
+        R::Dark,
+        R::PlaceholderText,
+        R::ButtonText,
+        R::BrightText,
+        R::Light,
+        R::Shadow,
+        R::Midlight,
+        R::ToolTipText,
+        R::ToolTipBase,
     };
     if (index < 0 || index >= int(roles.size()))
         return std::nullopt;
     return roles[size_t(index)];
 }
 
-QColor toQColor(quint32 value)
-{
-    return toQColor(value, QGuiApplication::palette());
-}
+QColor toQColor(quint32 value) { return toQColor(value, QGuiApplication::palette()); }
 
 QColor toQColor(quint32 value, const QPalette &palette)
 {

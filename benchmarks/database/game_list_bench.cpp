@@ -17,8 +17,8 @@
 #include "viewer/database/viewer_state.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <chrono>
@@ -112,7 +112,9 @@ int measure(const QString &path)
     const bool same = !error && !original.error && !saved.error && original.bytes == saved.bytes;
     QFile::remove(out);
     std::printf("Save All             %.0f ms = %.0f MB/s, %s\n", saveSeconds * 1e3, megabytes / saveSeconds,
-                error ? qPrintable(*error) : same ? "byte-identical" : "DIFFERENT");
+                error  ? qPrintable(*error)
+                : same ? "byte-identical"
+                       : "DIFFERENT");
     return same ? 0 : 1;
 }
 

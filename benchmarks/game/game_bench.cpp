@@ -42,16 +42,10 @@ void loadGame(benchmark::State &state, const std::string &movetext)
         benchmark::Counter(double(engine.GameLength) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_LoadGame100Plies(benchmark::State &state)
-{
-    loadGame(state, HundredPlies);
-}
+void BM_LoadGame100Plies(benchmark::State &state) { loadGame(state, HundredPlies); }
 BENCHMARK(BM_LoadGame100Plies);
 
-void BM_LoadGame500Plies(benchmark::State &state)
-{
-    loadGame(state, fiveHundredPlies());
-}
+void BM_LoadGame500Plies(benchmark::State &state) { loadGame(state, fiveHundredPlies()); }
 BENCHMARK(BM_LoadGame500Plies);
 
 // One step through a loaded game: MoveNext, and MoveFirst at the end.

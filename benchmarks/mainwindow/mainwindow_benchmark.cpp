@@ -1,7 +1,7 @@
 // Run with QT_QPA_PLATFORM=offscreen. The big file is the 25,000-game benchmark file.
 
-#include "viewer/mainwindow/hosted_board.h"
 #include "viewer/mainwindow/frmmain.h"
+#include "viewer/mainwindow/hosted_board.h"
 
 #include "platform/component_registry.h"
 #include "platform/scripted_prompts.h"
@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTableView>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>

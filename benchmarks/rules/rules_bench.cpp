@@ -108,8 +108,8 @@ void replayGames(benchmark::State &state, bool writeFen, bool newGame)
             failed += !replayPly(*engine, writeFen);
         plies += static_cast<long long>(game.moves.size());
     }
-    state.counters["ns/ply"] = benchmark::Counter(static_cast<double>(plies),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns/ply"] =
+        benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["plies/s"] = benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate);
     state.counters["failed"] = static_cast<double>(failed);
     state.counters["allocs/ply"] = static_cast<double>(allocations.load() - allocationsBefore) / std::max(1LL, plies);
@@ -119,24 +119,15 @@ void replayGames(benchmark::State &state, bool writeFen, bool newGame)
 
 // Resolve and make one SAN move with its check test, with the restore of Board before and
 // the capture of the cells after it; games/s is items_per_second.
-void BM_ResolveAndMakeSan(benchmark::State &state)
-{
-    replayGames(state, false, false);
-}
+void BM_ResolveAndMakeSan(benchmark::State &state) { replayGames(state, false, false); }
 BENCHMARK(BM_ResolveAndMakeSan)->Unit(benchmark::kMicrosecond);
 
 // The same with a FEN written and stored after every ply.
-void BM_ReplayWithFenPerPly(benchmark::State &state)
-{
-    replayGames(state, true, false);
-}
+void BM_ReplayWithFenPerPly(benchmark::State &state) { replayGames(state, true, false); }
 BENCHMARK(BM_ReplayWithFenPerPly)->Unit(benchmark::kMicrosecond);
 
 // A whole game as a replay tool runs it: new game, tokens stored, every ply with its FEN.
-void BM_WholeGameReplay(benchmark::State &state)
-{
-    replayGames(state, true, true);
-}
+void BM_WholeGameReplay(benchmark::State &state) { replayGames(state, true, true); }
 BENCHMARK(BM_WholeGameReplay)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteForsyth(benchmark::State &state)

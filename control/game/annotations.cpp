@@ -14,14 +14,8 @@ void GameEngine::ConvertMoveToAnnotation()
     currentRecord().HalfmoveClock = HalfmoveCount;
 }
 
-void GameEngine::ReadAnnotation(std::string &Annotation) const
-{
-    Annotation = currentRecord().Annotation;
-}
+void GameEngine::ReadAnnotation(std::string &Annotation) const { Annotation = currentRecord().Annotation; }
 
-void GameEngine::WriteAnnotation(const std::string &Annotation)
-{
-    currentRecord().Annotation = Annotation;
-}
+void GameEngine::WriteAnnotation(const std::string &Annotation) { currentRecord().Annotation = Annotation; }
 
 } // namespace tolvar

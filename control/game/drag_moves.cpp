@@ -5,10 +5,7 @@
 namespace tolvar {
 namespace {
 
-bool isCellIndex(int index)
-{
-    return index >= 1 && index <= 64;
-}
+bool isCellIndex(int index) { return index >= 1 && index <= 64; }
 
 } // namespace
 
@@ -93,8 +90,7 @@ void GameEngine::CheckLegalMove()
 {
     RightSide = MoverColor == OnMove;
     MoveLegal = RightSide && onBoard(FromFile, FromRank) && onBoard(ToFile, ToRank)
-                && cellPosition().isLegal(
-                    dropMove(squareIndex(FromFile, FromRank), squareIndex(ToFile, ToRank)));
+                && cellPosition().isLegal(dropMove(squareIndex(FromFile, FromRank), squareIndex(ToFile, ToRank)));
 }
 
 void GameEngine::PromotePiece()

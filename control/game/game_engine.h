@@ -22,8 +22,8 @@ public:
     GameEngine() = default;
 
     // --- game record (game_record.cpp) --------------------------------------------
-    bool ImportError = false;   // a move of the replayed movetext was not made
-    bool LoadMoveMode = false;  // a LoadMove call is in progress
+    bool ImportError = false;  // a move of the replayed movetext was not made
+    bool LoadMoveMode = false; // a LoadMove call is in progress
     std::string ReturnForsyth;
     std::string ReturnMove;
 
@@ -64,8 +64,8 @@ public:
     void GameReset();
 
     // --- movetext scanner and move lists (movetext_scanner.cpp, move_lists.cpp) ----
-    std::string txtEvalText;  // the scanning buffer StripMovesFromList reads
-    std::string MoveList;     // plain movetext built by WriteMoveToMoveText
+    std::string txtEvalText; // the scanning buffer StripMovesFromList reads
+    std::string MoveList;    // plain movetext built by WriteMoveToMoveText
 
     // Texts built by the three layout builders.
     std::string ParagraphText;
@@ -96,7 +96,7 @@ public:
     void WriteAnnotation(const std::string &Annotation);
 
     // --- moves made by dragging (drag_moves.cpp) ----------------------------------
-    bool RightSide = false;  // the dragged piece belongs to the side on move
+    bool RightSide = false; // the dragged piece belongs to the side on move
 
     // A drag from cell sourceIndex passes over the board: the piece looks lifted.
     void picBoard_DragOver(int sourceIndex);
@@ -122,7 +122,7 @@ private:
         chess::Position before;
         chess::Move move;
     };
-    std::optional<MadeMove> m_madeMove;  // the move UpdateGameStatus records next
+    std::optional<MadeMove> m_madeMove; // the move UpdateGameStatus records next
     ReplayedMoves m_replayed;
     ReplayError m_importError;
 

@@ -36,10 +36,7 @@ bool isGlyphWord(std::string_view word)
     return !word.empty() && word.find_first_not_of("!?") == std::string_view::npos;
 }
 
-bool isLineBreak(char c)
-{
-    return c == '\r' || c == '\n';
-}
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 bool endsWithResult(std::string_view text)
 {
@@ -55,9 +52,8 @@ bool endsWithResult(std::string_view text)
 // brace), so that reading the break back as one blank restores the comment.
 bool mayBreakBefore(std::string_view line, std::string_view next)
 {
-    return line.size() >= 2 && line.back() == ' ' && line[line.size() - 2] != ' '
-           && line[line.size() - 2] != '{' && !next.empty()
-           && next.front() != ' ' && next.front() != '%' && !endsWithResult(line);
+    return line.size() >= 2 && line.back() == ' ' && line[line.size() - 2] != ' ' && line[line.size() - 2] != '{'
+           && !next.empty() && next.front() != ' ' && next.front() != '%' && !endsWithResult(line);
 }
 
 } // namespace
@@ -82,10 +78,7 @@ std::string commentOnOneLine(std::string_view comment)
     return text;
 }
 
-int GameEngine::lastPly() const
-{
-    return std::clamp<int>(GameLength, 0, MaxPly);
-}
+int GameEngine::lastPly() const { return std::clamp<int>(GameLength, 0, MaxPly); }
 
 void GameEngine::WriteMoveToMoveText()
 {

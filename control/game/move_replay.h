@@ -20,8 +20,8 @@ struct ReplayError {
 // The positions of a replayed game: [0] the start, [n] the position after ply n.
 struct ReplayedMoves {
     std::vector<chess::Position> positions;
-    std::vector<chess::Move> moves;  // [n - 1] the move of ply n
-    ReplayError error;               // kind None when every token was made
+    std::vector<chess::Move> moves; // [n - 1] the move of ply n
+    ReplayError error;              // kind None when every token was made
 
     int plies() const { return static_cast<int>(moves.size()); }
 };

@@ -27,15 +27,9 @@ void addComment(std::string &annotation, std::string_view comment)
     annotation += comment;
 }
 
-constexpr bool isGlyph(char c)
-{
-    return c == '!' || c == '?';
-}
+constexpr bool isGlyph(char c) { return c == '!' || c == '?'; }
 
-constexpr bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // End of the variation that opens at `pos`: just after its closing parenthesis, nested
 // ones counted and brace comments skipped, or the text's end when it is never closed.
@@ -136,13 +130,19 @@ ScanEnd scanMovetext(std::string_view text, MovetextSink &sink)
             ++pos;
             break;
         }
-        case '2': case '3': case '4': case '5': case '6': case '7': case '8': case '9':
-        case '.': case ' ': case '\n': case '\r':
-            ++pos;
-            break;
-        case '*':
-            sink.result("*");
-            return ScanEnd::Result;
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+        case '.':
+        case ' ':
+        case '\n':
+        case '\r': ++pos; break;
+        case '*': sink.result("*"); return ScanEnd::Result;
         case ';': {
             // The comment is the rest of the line, without the semicolon and without the
             // blanks that end the line.

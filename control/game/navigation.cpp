@@ -48,9 +48,6 @@ void GameEngine::NavigatePly(std::int16_t NavPly)
     showPly(NavPly);
 }
 
-void GameEngine::GameReset()
-{
-    SetupNewGame();
-}
+void GameEngine::GameReset() { SetupNewGame(); }
 
 } // namespace tolvar

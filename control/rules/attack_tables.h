@@ -18,8 +18,8 @@ inline constexpr int knightFile[8] = {1, 2, 2, 1, -1, -2, -2, -1};
 inline constexpr int knightRank[8] = {2, 1, -1, -2, -2, -1, 1, 2};
 
 struct Tables {
-    std::array<std::array<SquareList, 8>, 64> rays{};  // the squares outward from a square
-    std::array<SquareList, 64> knights{};              // knight jumps from a square
+    std::array<std::array<SquareList, 8>, 64> rays{}; // the squares outward from a square
+    std::array<SquareList, 64> knights{};             // knight jumps from a square
     // The direction (0..7) from the first square towards the second, -1 when they share
     // no line or diagonal.
     std::array<std::array<std::int8_t, 64>, 64> directions{};

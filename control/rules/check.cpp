@@ -170,10 +170,10 @@ void RulesEngine::CheckForCheck()
     Board(FromRank, FromFile) = EmptyCode;
     const char placed = PromotionPending ? (PromotionPiece.empty() ? ' ' : PromotionPiece[0]) : MovePiece;
     Board(ToRank, ToFile) = PieceCode(MoverColor, placed);
-    m_trialEnPassantIndex = MovePiece == 'p' && !PromotionPending && FromFile == ToFile
-                                    && std::abs(ToRank - FromRank) == 2
-                                ? squareIndex(ToFile, (FromRank + ToRank) / 2)
-                                : 0;
+    m_trialEnPassantIndex =
+        MovePiece == 'p' && !PromotionPending && FromFile == ToFile && std::abs(ToRank - FromRank) == 2
+            ? squareIndex(ToFile, (FromRank + ToRank) / 2)
+            : 0;
 
     const char other = otherSide(OnMove);
     bool &otherFlag = OnMove == 'W' ? BlackInCheck : WhiteInCheck;
@@ -240,15 +240,9 @@ void RulesEngine::CheckForCheck()
     m_ruleUndo.active = false;
 }
 
-void RulesEngine::WhiteChecksBlack()
-{
-    scanKingAttackers('W');
-}
+void RulesEngine::WhiteChecksBlack() { scanKingAttackers('W'); }
 
-void RulesEngine::BlackChecksWhite()
-{
-    scanKingAttackers('B');
-}
+void RulesEngine::BlackChecksWhite() { scanKingAttackers('B'); }
 
 // Finds every piece of `attacker` giving check to the king on (TestFile, TestRank). A
 // single checker can be answered by capturing or blocking it, which the block test looks
@@ -265,7 +259,7 @@ void RulesEngine::scanKingAttackers(char attacker)
     struct Checker {
         int file;
         int rank;
-        Step line;  // {0, 0} for a pawn or knight: only its own square can be taken
+        Step line; // {0, 0} for a pawn or knight: only its own square can be taken
     };
     std::array<Checker, 16> checkers{};
     int count = 0;
@@ -333,15 +327,9 @@ void RulesEngine::scanKingAttackers(char attacker)
     TestRank = static_cast<std::int16_t>(kingRank);
 }
 
-void RulesEngine::WChecksBAgain()
-{
-    SquareAttacked = isAttacked(Board, TestFile, TestRank, 'W');
-}
+void RulesEngine::WChecksBAgain() { SquareAttacked = isAttacked(Board, TestFile, TestRank, 'W'); }
 
-void RulesEngine::BChecksWAgain()
-{
-    SquareAttacked = isAttacked(Board, TestFile, TestRank, 'B');
-}
+void RulesEngine::BChecksWAgain() { SquareAttacked = isAttacked(Board, TestFile, TestRank, 'B'); }
 
 void RulesEngine::WKingNextToKing()
 {

@@ -26,7 +26,7 @@ enum class EngineEvent : int {
 
 // One entry of the game record: the position after a ply and what belongs to it.
 struct PlyRecord {
-    std::array<PieceCode, 65> Squares{};  // by square index 1..64; [0] unused
+    std::array<PieceCode, 65> Squares{}; // by square index 1..64; [0] unused
     char Reserved = '\0';
     std::string EPSquare = "-";
     std::int16_t HalfmoveClock = 0;

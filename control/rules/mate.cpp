@@ -13,15 +13,9 @@ constexpr Step kingSteps[] = {{0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}
 
 } // namespace
 
-void RulesEngine::BlackBlocksCheck()
-{
-    blocksCheck('B');
-}
+void RulesEngine::BlackBlocksCheck() { blocksCheck('B'); }
 
-void RulesEngine::WhiteBlocksCheck()
-{
-    blocksCheck('W');
-}
+void RulesEngine::WhiteBlocksCheck() { blocksCheck('W'); }
 
 // Looks for a piece of `defender` other than the king that can go to (CheckerFile,
 // CheckerRank) without leaving its king on (TestFile, TestRank) attacked. The defender is
@@ -231,24 +225,12 @@ void RulesEngine::castlingSquaresAttacked(int rank, int step, bool &flag, char a
     }
 }
 
-void RulesEngine::CForCWCastlesKS()
-{
-    castlingSquaresAttacked(1, 1, WhiteInCheck, 'B');
-}
+void RulesEngine::CForCWCastlesKS() { castlingSquaresAttacked(1, 1, WhiteInCheck, 'B'); }
 
-void RulesEngine::CForCWCastlesQS()
-{
-    castlingSquaresAttacked(1, -1, WhiteInCheck, 'B');
-}
+void RulesEngine::CForCWCastlesQS() { castlingSquaresAttacked(1, -1, WhiteInCheck, 'B'); }
 
-void RulesEngine::CForCBCastlesKS()
-{
-    castlingSquaresAttacked(8, 1, BlackInCheck, 'W');
-}
+void RulesEngine::CForCBCastlesKS() { castlingSquaresAttacked(8, 1, BlackInCheck, 'W'); }
 
-void RulesEngine::CForCBCastlesQS()
-{
-    castlingSquaresAttacked(8, -1, BlackInCheck, 'W');
-}
+void RulesEngine::CForCBCastlesQS() { castlingSquaresAttacked(8, -1, BlackInCheck, 'W'); }
 
 } // namespace tolvar

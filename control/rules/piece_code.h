@@ -52,10 +52,7 @@ inline void setText(std::string &text, char first, char second)
 }
 
 // Squares: files 1..8 are "a".."h", ranks 1..8; index 1..64 runs from a8 to h1.
-constexpr bool onBoard(int file, int rank)
-{
-    return file >= 1 && file <= 8 && rank >= 1 && rank <= 8;
-}
+constexpr bool onBoard(int file, int rank) { return file >= 1 && file <= 8 && rank >= 1 && rank <= 8; }
 constexpr int squareIndex(int file, int rank) { return (8 - rank) * 8 + file; }
 constexpr int fileOfIndex(int index) { return (index - 1) % 8 + 1; }
 constexpr int rankOfIndex(int index) { return 8 - (index - 1) / 8; }

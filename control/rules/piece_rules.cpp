@@ -207,10 +207,22 @@ void RulesEngine::commitRuleEffects()
         return;
     const char color = SavedTargetCode.color();
     switch (squareIndex(ToFile, ToRank)) {
-    case 57: if (color == 'W') CastleWQ = '\0'; break;
-    case 64: if (color == 'W') CastleWK = '\0'; break;
-    case 1: if (color == 'B') CastleBQ = '\0'; break;
-    case 8: if (color == 'B') CastleBK = '\0'; break;
+    case 57:
+        if (color == 'W')
+            CastleWQ = '\0';
+        break;
+    case 64:
+        if (color == 'W')
+            CastleWK = '\0';
+        break;
+    case 1:
+        if (color == 'B')
+            CastleBQ = '\0';
+        break;
+    case 8:
+        if (color == 'B')
+            CastleBK = '\0';
+        break;
     default: break;
     }
 }

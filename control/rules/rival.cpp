@@ -33,25 +33,13 @@ void RulesEngine::rivalMovementTest(char piece)
     }
 }
 
-void RulesEngine::CheckOtherQueen()
-{
-    rivalReaches('Q');
-}
+void RulesEngine::CheckOtherQueen() { rivalReaches('Q'); }
 
-void RulesEngine::CheckOtherRook()
-{
-    rivalReaches('R');
-}
+void RulesEngine::CheckOtherRook() { rivalReaches('R'); }
 
-void RulesEngine::CheckOtherBishop()
-{
-    rivalReaches('B');
-}
+void RulesEngine::CheckOtherBishop() { rivalReaches('B'); }
 
-void RulesEngine::CheckOtherKnight()
-{
-    rivalReaches('N');
-}
+void RulesEngine::CheckOtherKnight() { rivalReaches('N'); }
 
 // When the rival on (RivalFile, RivalRank) can reach the destination by the piece rule
 // and would not leave its king attacked doing so, it counts.

@@ -39,7 +39,7 @@ public:
     void raiseEvent(EngineEvent event) const;
 
     // --- square cells (display model) ---------------------------------------------
-    std::array<SquareCell, 65> picBoard{};  // cells 1..64; [0] stands for the unused template
+    std::array<SquareCell, 65> picBoard{}; // cells 1..64; [0] stands for the unused template
 
     // Bit (index - 1) is set for every cell whose piece, image, drag state or border changed
     // since the last clearChangedCells(); the board widget repaints those.
@@ -94,8 +94,8 @@ public:
     bool GameChanged = false;
     std::string Forsyth;
     std::string MoveText;
-    std::string PromotionPiece = "Q";  // the piece a dropped pawn becomes: Q, R, B or N
-    bool SetupMode = false;  // a set-up position is being loaded: the game starts from a FEN
+    std::string PromotionPiece = "Q"; // the piece a dropped pawn becomes: Q, R, B or N
+    bool SetupMode = false;           // a set-up position is being loaded: the game starts from a FEN
 
     // Move in progress.
     std::int16_t FromFile = 0;
@@ -107,10 +107,10 @@ public:
     std::string ToSquareName;
     char FromFileLetter = '\0';
     std::string FromFileText;
-    char MovePiece = '\0';    // 'p', 'N', 'B', 'R', 'Q' or 'K'
-    char MoverColor = '\0';   // 'W' or 'B'
-    char TargetPiece = '\0';  // piece letter on the destination, 'E' when empty
-    char TargetColor = '\0';  // 'W', 'B', 'E' when empty, '\0' when no square was examined
+    char MovePiece = '\0';   // 'p', 'N', 'B', 'R', 'Q' or 'K'
+    char MoverColor = '\0';  // 'W' or 'B'
+    char TargetPiece = '\0'; // piece letter on the destination, 'E' when empty
+    char TargetColor = '\0'; // 'W', 'B', 'E' when empty, '\0' when no square was examined
     bool MoveLegal = false;
     bool CaptureMade = false;
     bool PromotionPending = false;
@@ -190,7 +190,7 @@ public:
     std::int16_t TestFile = 0;
     std::int16_t TestRank = 0;
     bool CheckFound = false;
-    std::int16_t CheckCount = 0;  // checkers found by the last king-attack scan, knights included
+    std::int16_t CheckCount = 0; // checkers found by the last king-attack scan, knights included
     std::int16_t CheckerFile = 0;
     std::int16_t CheckerRank = 0;
     bool BlockFound = false;
@@ -240,7 +240,7 @@ public:
     // --- piece rules --------------------------------------------------------------
     std::int16_t EPVictimIndex = 0;
     bool EPCaptureMade = false;
-    std::string CastleText;  // "", "O-O" or "O-O-O"
+    std::string CastleText; // "", "O-O" or "O-O-O"
     std::string FromSquareName;
     char ToFileLetter = '\0';
 
@@ -310,9 +310,9 @@ private:
     // Placement texts of ranks WriteForsyth has written, with the cell codes each came
     // from, in slots chosen by those codes: most ranks of a position were written before.
     struct FenRank {
-        std::array<std::uint64_t, 2> codes{};  // two characters a cell, four cells a word
+        std::array<std::uint64_t, 2> codes{}; // two characters a cell, four cells a word
         std::array<char, 8> text{};
-        std::uint8_t length = 0;  // 0 until written
+        std::uint8_t length = 0; // 0 until written
     };
     static constexpr int FenRankSlotBits = 10;
     std::array<FenRank, 1 << FenRankSlotBits> m_fenRanks{};
@@ -322,8 +322,8 @@ private:
     // at the lines through the two squares the move changes.
     struct AttackMemo {
         struct Test {
-            int kingCell = 0;      // 0..63
-            char attacker = '\0';  // the side that does not attack that king
+            int kingCell = 0;     // 0..63
+            char attacker = '\0'; // the side that does not attack that king
         };
         BoardGrid board;
         std::array<Test, 2> tests{};

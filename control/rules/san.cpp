@@ -9,15 +9,9 @@
 namespace tolvar {
 namespace {
 
-constexpr bool isPieceLetter(char c)
-{
-    return c == 'K' || c == 'Q' || c == 'R' || c == 'B' || c == 'N';
-}
+constexpr bool isPieceLetter(char c) { return c == 'K' || c == 'Q' || c == 'R' || c == 'B' || c == 'N'; }
 
-constexpr bool isCheckMark(char c)
-{
-    return c == '+' || c == '#';
-}
+constexpr bool isCheckMark(char c) { return c == '+' || c == '#'; }
 
 // True when a cell of `rank` holds `code`: one word test for four cells at a time, so
 // the search for the pieces a token names skips the ranks without one.
@@ -65,8 +59,8 @@ void markCoordinateCapture(std::string &token, char side)
         return;
     const int fileStep = fileNumber(token[2]) - fileNumber(token[0]);
     const int forward = side == 'W' ? 1 : side == 'B' ? -1 : 0;
-    if (fileNumber(token[0]) == 0 || fileNumber(token[2]) == 0 || (fileStep != 1 && fileStep != -1)
-        || forward == 0 || rankNumber(token[3]) - rankNumber(token[1]) != forward)
+    if (fileNumber(token[0]) == 0 || fileNumber(token[2]) == 0 || (fileStep != 1 && fileStep != -1) || forward == 0
+        || rankNumber(token[3]) - rankNumber(token[1]) != forward)
         return;
     token[1] = 'x';
 }
@@ -317,10 +311,7 @@ void RulesEngine::PGNPromotePiece()
     MovePiece = PromotionPiece[0];
 }
 
-void RulesEngine::DetermineIfCaptureMade()
-{
-    CaptureMade = TargetColor == 'W' || TargetColor == 'B';
-}
+void RulesEngine::DetermineIfCaptureMade() { CaptureMade = TargetColor == 'W' || TargetColor == 'B'; }
 
 void RulesEngine::PGNError()
 {

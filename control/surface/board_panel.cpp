@@ -46,10 +46,7 @@ void BoardPanel::setCellSize(int size)
 }
 
 // A place in the cell model's twips (480 to a square) at the current cell size.
-int BoardPanel::scaled(int twips) const
-{
-    return (twips * m_cellSize + CellSizeTwips / 2) / CellSizeTwips;
-}
+int BoardPanel::scaled(int twips) const { return (twips * m_cellSize + CellSizeTwips / 2) / CellSizeTwips; }
 
 void BoardPanel::syncCells()
 {
@@ -65,20 +62,11 @@ void BoardPanel::syncCells()
     m_engine.clearChangedCells();
 }
 
-void BoardPanel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void BoardPanel::mousePressEvent(QMouseEvent *event) { event->accept(); }
 
-void BoardPanel::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void BoardPanel::mouseReleaseEvent(QMouseEvent *event) { event->accept(); }
 
-void BoardPanel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-}
+void BoardPanel::mouseDoubleClickEvent(QMouseEvent *event) { event->accept(); }
 
 SquareCellWidget *BoardPanel::cell(int index) const
 {

@@ -14,7 +14,7 @@ using V = QVariant;
 using namespace convert;
 
 // A procedure of the engine without arguments or result.
-template <auto Procedure>
+template<auto Procedure>
 V engineProcedure(C &control, QVariantList &)
 {
     (control.engine().*Procedure)();
@@ -22,7 +22,7 @@ V engineProcedure(C &control, QVariantList &)
 }
 
 // A drawing procedure of the control itself.
-template <auto Procedure>
+template<auto Procedure>
 V controlProcedure(C &control, QVariantList &)
 {
     (control.*Procedure)();
@@ -31,8 +31,14 @@ V controlProcedure(C &control, QVariantList &)
 
 } // namespace
 
-#define TOLVAR_ENGINE_PROCEDURE(id, name) {id, #name, 0, &engineProcedure<&GameEngine::name>}
-#define TOLVAR_CONTROL_PROCEDURE(id, name) {id, #name, 0, &controlProcedure<&TolvarControl::name>}
+#define TOLVAR_ENGINE_PROCEDURE(id, name)                                                                              \
+    {                                                                                                                  \
+        id, #name, 0, &engineProcedure<&GameEngine::name>                                                              \
+    }
+#define TOLVAR_CONTROL_PROCEDURE(id, name)                                                                             \
+    {                                                                                                                  \
+        id, #name, 0, &controlProcedure<&TolvarControl::name>                                                          \
+    }
 
 std::span<const ControlMethods::Entry> ControlMethods::table()
 {

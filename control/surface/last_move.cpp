@@ -35,13 +35,10 @@ bool isMoverPiece(char letter, bool whiteMoved)
     return letter != '.' && bool(std::isupper(static_cast<unsigned char>(letter))) == whiteMoved;
 }
 
-bool isKing(char letter)
-{
-    return letter == 'K' || letter == 'k';
-}
+bool isKing(char letter) { return letter == 'K' || letter == 'k'; }
 
 // The first index whose letter passes the test, a king's preferred.
-template <typename Test>
+template<typename Test>
 int pickCell(const std::array<char, 65> &letters, Test test)
 {
     int found = 0;
@@ -72,9 +69,8 @@ std::optional<MoveCells> lastMoveCells(const GameEngine &engine)
     const bool whiteMoved = beforeFen[side + 1] == 'w';
 
     MoveCells move;
-    move.from = pickCell(*before, [&](int i) {
-        return isMoverPiece((*before)[size_t(i)], whiteMoved) && (*after)[size_t(i)] == '.';
-    });
+    move.from = pickCell(
+        *before, [&](int i) { return isMoverPiece((*before)[size_t(i)], whiteMoved) && (*after)[size_t(i)] == '.'; });
     move.to = pickCell(*after, [&](int i) {
         return isMoverPiece((*after)[size_t(i)], whiteMoved) && (*after)[size_t(i)] != (*before)[size_t(i)];
     });

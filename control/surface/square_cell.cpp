@@ -31,8 +31,7 @@ QColor lastMoveColor(const QColor &square)
                   (square.blue() + tint.blue()) / 2);
 }
 
-SquareCellWidget::SquareCellWidget(int index, BoardPanel &panel)
-    : QWidget(&panel), m_index(index), m_panel(panel)
+SquareCellWidget::SquareCellWidget(int index, BoardPanel &panel) : QWidget(&panel), m_index(index), m_panel(panel)
 {
     setObjectName(QStringLiteral("picBoard%1").arg(index));
     setFixedSize(PieceImageSize, PieceImageSize);
@@ -67,10 +66,7 @@ void SquareCellWidget::mousePressEvent(QMouseEvent *event)
         m_panel.pressCell(m_index);
 }
 
-void SquareCellWidget::dragEnterEvent(QDragEnterEvent *event)
-{
-    dragMoveEvent(event);
-}
+void SquareCellWidget::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
 void SquareCellWidget::dragMoveEvent(QDragMoveEvent *event)
 {

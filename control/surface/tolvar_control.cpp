@@ -75,34 +75,21 @@ TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
     m_engine.setEventHandler([this](EngineEvent event) { engineEvent(event); });
 }
 
-TolvarControl::~TolvarControl()
-{
-    m_engine.setEventHandler({});
-}
+TolvarControl::~TolvarControl() { m_engine.setEventHandler({}); }
 
-QSize TolvarControl::sizeHint() const
-{
-    return ControlSize;
-}
+QSize TolvarControl::sizeHint() const { return ControlSize; }
 
 // Layouts never squeeze the board below its designed size; a host that places it by
 // hand may still make it smaller.
-QSize TolvarControl::minimumSizeHint() const
-{
-    return ControlSize;
-}
+QSize TolvarControl::minimumSizeHint() const { return ControlSize; }
 
 int TolvarControl::scaled(int twips) const
 {
     // 480 twips are one square: 32 pixels at the designed size.
-    return twips >= 0 ? (twips * m_cellSize + CellSizeTwips / 2) / CellSizeTwips
-                      : -scaled(-twips);
+    return twips >= 0 ? (twips * m_cellSize + CellSizeTwips / 2) / CellSizeTwips : -scaled(-twips);
 }
 
-QPoint TolvarControl::scaledPoint(int leftTwips, int topTwips) const
-{
-    return {scaled(leftTwips), scaled(topTwips)};
-}
+QPoint TolvarControl::scaledPoint(int leftTwips, int topTwips) const { return {scaled(leftTwips), scaled(topTwips)}; }
 
 void TolvarControl::createLabels()
 {
@@ -114,17 +101,14 @@ void TolvarControl::createLabels()
         const QString file(QChar(u'a' + i));
         const QString rank = QString::number(i + 1);
         m_fileLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + file, file, Qt::AlignCenter, true);
-        m_rankLabels[size_t(i)] = makeLabel(this, QStringLiteral("lbl") + rank, rank,
-                                            Qt::AlignRight | Qt::AlignVCenter, true);
+        m_rankLabels[size_t(i)] =
+            makeLabel(this, QStringLiteral("lbl") + rank, rank, Qt::AlignRight | Qt::AlignVCenter, true);
         m_fileLabels[size_t(i)]->setPalette(coordinates);
         m_rankLabels[size_t(i)]->setPalette(coordinates);
     }
 }
 
-void TolvarControl::resizeEvent(QResizeEvent *)
-{
-    layoutSurface();
-}
+void TolvarControl::resizeEvent(QResizeEvent *) { layoutSurface(); }
 
 void TolvarControl::layoutSurface()
 {
@@ -285,15 +269,9 @@ void TolvarControl::paintSquares(bool light, quint32 color)
     m_panel->syncCells();
 }
 
-void TolvarControl::SetLightSquareColor()
-{
-    paintSquares(true, m_fields.lightSquareColor);
-}
+void TolvarControl::SetLightSquareColor() { paintSquares(true, m_fields.lightSquareColor); }
 
-void TolvarControl::SetDarkSquareColor()
-{
-    paintSquares(false, m_fields.darkSquareColor);
-}
+void TolvarControl::SetDarkSquareColor() { paintSquares(false, m_fields.darkSquareColor); }
 
 void TolvarControl::SetBorderStyle()
 {
@@ -305,10 +283,7 @@ void TolvarControl::SetBorderStyle()
     update();
 }
 
-void TolvarControl::SetBackColor()
-{
-    update();
-}
+void TolvarControl::SetBackColor() { update(); }
 
 void TolvarControl::SetMyValues()
 {

@@ -11,21 +11,12 @@
 // engine's fields. Texts are UTF-8 inside the engine.
 namespace tolvar::convert {
 
-inline QString text(const std::string &value)
-{
-    return QString::fromStdString(value);
-}
+inline QString text(const std::string &value) { return QString::fromStdString(value); }
 
-inline std::string stdText(const QVariant &value)
-{
-    return value.toString().toStdString();
-}
+inline std::string stdText(const QVariant &value) { return value.toString().toStdString(); }
 
 // A one-letter text field of the engine ('\0' is the empty text).
-inline QString letter(char value)
-{
-    return value == '\0' ? QString() : QString(QChar::fromLatin1(value));
-}
+inline QString letter(char value) { return value == '\0' ? QString() : QString(QChar::fromLatin1(value)); }
 
 inline char letterOf(const QVariant &value)
 {
@@ -43,30 +34,18 @@ inline qint16 int16(const QVariant &value)
 }
 
 // A boolean as the interface shows it: -1 true, 0 false.
-inline QVariant vbBool(bool value)
-{
-    return QVariant::fromValue<qint16>(value ? -1 : 0);
-}
+inline QVariant vbBool(bool value) { return QVariant::fromValue<qint16>(value ? -1 : 0); }
 
 inline bool boolOf(const QVariant &value)
 {
     return value.typeId() == QMetaType::Bool ? value.toBool() : value.toLongLong() != 0;
 }
 
-inline QVariant int16Value(qint16 value)
-{
-    return QVariant::fromValue<qint16>(value);
-}
+inline QVariant int16Value(qint16 value) { return QVariant::fromValue<qint16>(value); }
 
 // Colours are 32-bit; a host may hand a system colour over as a negative signed number.
-inline quint32 color(const QVariant &value)
-{
-    return quint32(value.toLongLong());
-}
+inline quint32 color(const QVariant &value) { return quint32(value.toLongLong()); }
 
-inline QVariant colorValue(quint32 value)
-{
-    return QVariant::fromValue<quint32>(value);
-}
+inline QVariant colorValue(quint32 value) { return QVariant::fromValue<quint32>(value); }
 
 } // namespace tolvar::convert

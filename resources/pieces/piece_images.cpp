@@ -14,16 +14,15 @@ namespace tolvar {
 namespace {
 
 struct PieceKind {
-    QChar letter;       // second letter of the piece code
-    const char *name;   // as in imgWKing, imgBNight
-    char16_t outline;   // the white chess glyph: outline and inner details
-    char16_t solid;     // the black chess glyph: the filled figure
+    QChar letter;     // second letter of the piece code
+    const char *name; // as in imgWKing, imgBNight
+    char16_t outline; // the white chess glyph: outline and inner details
+    char16_t solid;   // the black chess glyph: the filled figure
 };
 
 constexpr PieceKind Kinds[] = {
-    {u'K', "King", u'\u2654', u'\u265A'},  {u'Q', "Queen", u'\u2655', u'\u265B'},
-    {u'R', "Rook", u'\u2656', u'\u265C'},  {u'B', "Bishop", u'\u2657', u'\u265D'},
-    {u'N', "Night", u'\u2658', u'\u265E'}, {u'p', "pawn", u'\u2659', u'\u265F'},
+    {u'K', "King", u'\u2654', u'\u265A'},   {u'Q', "Queen", u'\u2655', u'\u265B'}, {u'R', "Rook", u'\u2656', u'\u265C'},
+    {u'B', "Bishop", u'\u2657', u'\u265D'}, {u'N', "Night", u'\u2658', u'\u265E'}, {u'p', "pawn", u'\u2659', u'\u265F'},
 };
 
 const QColor Ink(0x18, 0x18, 0x18);

@@ -84,9 +84,8 @@ TEST(HostileFen, HundredFieldsReadOnlyTheFirstSix)
 
 TEST(HostileFen, HugeOrBrokenPlacementsNeverLeaveTheBoard)
 {
-    for (const std::string &placement :
-         {std::string(1 << 20, 'Q'), std::string(1 << 20, '9'), std::string(100000, '/'), std::string(1000, '\0'),
-          std::string("8/8/8/8/8/8/8/8/8/8/8/8/KQkq")}) {
+    for (const std::string &placement : {std::string(1 << 20, 'Q'), std::string(1 << 20, '9'), std::string(100000, '/'),
+                                         std::string(1000, '\0'), std::string("8/8/8/8/8/8/8/8/8/8/8/8/KQkq")}) {
         tolvar::RulesEngine engine;
         engine.LoadFEN(placement + " w - - 0 1");
         engine.WriteForsyth();

@@ -42,7 +42,6 @@ TEST(Prompts, ScriptedUninstallsOnDestruction)
     EXPECT_EQ(prompts().openFileName({}), std::nullopt);
 }
 
-
 TEST(BusyPointer, NestedGuardsTurnThePointerOnceAndBack)
 {
     QList<bool> calls;

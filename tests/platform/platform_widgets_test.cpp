@@ -1,5 +1,5 @@
-#include "platform/component.h"
 #include "platform/busy_pointer.h"
+#include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/desktop.h"
 #include "platform/property_bag.h"
@@ -8,13 +8,13 @@
 #include "platform/window_placement.h"
 #include "tests/platform/widget_test_app.h"
 
-#include <QCursor>
-#include <QPrinter>
-#include <QTest>
 #include <QAbstractButton>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -214,9 +214,11 @@ TEST(QtPromptsDialogs, EscapeAndTheCloseBoxAnswerTheCancellingButton)
                 }
                 answered = true;
             });
-            const MessageAnswer answer = prompts.message({"Save changes?", "Pavisto", MessageIcon::Question, each.buttons});
+            const MessageAnswer answer =
+                prompts.message({"Save changes?", "Pavisto", MessageIcon::Question, each.buttons});
             EXPECT_TRUE(answered);
-            EXPECT_EQ(answer, each.closed) << "buttons " << int(each.buttons) << (way == Way::Escape ? " Escape" : " close box");
+            EXPECT_EQ(answer, each.closed)
+                << "buttons " << int(each.buttons) << (way == Way::Escape ? " Escape" : " close box");
         }
     }
 }

@@ -10,7 +10,7 @@ TEST(PropertyBag, StoresOnlyValuesThatDifferFromTheirDefaultsInWriteOrder)
     PropertyBag bag;
     bag.write("PromotionPiece", QStringLiteral("Q"), QStringLiteral("Q"));
     bag.write("ColorView", QStringLiteral("B"), QStringLiteral("W"));
-    bag.write("Ply", qint16(0), 0);            // 16-bit value against an int default
+    bag.write("Ply", qint16(0), 0); // 16-bit value against an int default
     bag.write("LightSquareColor", 0x00FFFFFFu, 0x80000005u);
     bag.write("Forsyth", QString(), QStringLiteral(""));
 

@@ -56,15 +56,14 @@ QByteArray readFile(const QString &path)
 // over its FEN tag (only the Forsyth position has the pawn that plays a4), a set-up
 // game from its FEN tag with Black to move and a castling check, and a set-up game
 // without any position.
-const QByteArray fiveGames =
-    "[Event \"Legal\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Result \"1-0\"]\r\n\r\n"
-    "1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0\r\n\r\n"
-    "[Event \"Illegal\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 2. Ke3 Nc6 *\r\n\r\n"
-    "[Event \"Forsyth first\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\r\n"
-    "[Forsyth \"4k3/8/8/8/8/8/P7/4K3 w - - 0 1\"]\r\n\r\n1. a4 Kd7 *\r\n\r\n"
-    "[Event \"FEN tag\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b Q - 0 1\"]\r\n\r\n"
-    "1... Kd7 2. O-O-O+ *\r\n\r\n"
-    "[Event \"No FEN\"]\r\n[SetUp \"1\"]\r\n\r\n1. e4 *\r\n";
+const QByteArray fiveGames = "[Event \"Legal\"]\r\n[White \"A\"]\r\n[Black \"B\"]\r\n[Result \"1-0\"]\r\n\r\n"
+                             "1. e4 e5 2. Nf3 Nc6 3. Bb5 1-0\r\n\r\n"
+                             "[Event \"Illegal\"]\r\n[Result \"*\"]\r\n\r\n1. e4 e5 2. Ke3 Nc6 *\r\n\r\n"
+                             "[Event \"Forsyth first\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/4K3 w - - 0 1\"]\r\n"
+                             "[Forsyth \"4k3/8/8/8/8/8/P7/4K3 w - - 0 1\"]\r\n\r\n1. a4 Kd7 *\r\n\r\n"
+                             "[Event \"FEN tag\"]\r\n[SetUp \"1\"]\r\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b Q - 0 1\"]\r\n\r\n"
+                             "1... Kd7 2. O-O-O+ *\r\n\r\n"
+                             "[Event \"No FEN\"]\r\n[SetUp \"1\"]\r\n\r\n1. e4 *\r\n";
 
 TEST(PgnReplayCheck, OneLinePerGameWithTheFirstFailingPlyAndATotal)
 {
@@ -73,12 +72,9 @@ TEST(PgnReplayCheck, OneLinePerGameWithTheFirstFailingPlyAndATotal)
     EXPECT_FALSE(run.crashed);
     EXPECT_EQ(run.exitCode, 1);
     const QStringList expected = {
-        QStringLiteral("1\t5\tok"),
-        QStringLiteral("2\t2\timport-error\t3\tKe3\tno piece can move there"),
-        QStringLiteral("3\t2\tok"),
-        QStringLiteral("4\t2\tok"),
-        QStringLiteral("5\t1\tok"),
-        QStringLiteral("games 5  ok 4  import-error 1"),
+        QStringLiteral("1\t5\tok"), QStringLiteral("2\t2\timport-error\t3\tKe3\tno piece can move there"),
+        QStringLiteral("3\t2\tok"), QStringLiteral("4\t2\tok"),
+        QStringLiteral("5\t1\tok"), QStringLiteral("games 5  ok 4  import-error 1"),
     };
     EXPECT_EQ(run.lines(), expected);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
@@ -243,7 +239,7 @@ TEST(PgnReplayBench, PrintsEveryFigureOfTheWholeFile)
         names << line.left(colon);
     }
     const QStringList expected = {
-        "bytes", "games", "plies", "import seconds", "import MB/s",
+        "bytes",          "games",   "plies",   "import seconds",   "import MB/s",
         "replay seconds", "games/s", "plies/s", "peak resident MB", "replay CPU seconds",
     };
     EXPECT_EQ(names, expected);

@@ -2,10 +2,7 @@
 
 namespace {
 
-bool isOption(const QString &argument)
-{
-    return argument.startsWith(QLatin1Char('-')) && argument.size() > 1;
-}
+bool isOption(const QString &argument) { return argument.startsWith(QLatin1Char('-')) && argument.size() > 1; }
 
 // The arguments a mode takes after its option: exactly `count` names of files.
 std::variant<Options, QString> withFiles(Mode mode, const QStringList &rest, int count, const QString &option)
@@ -74,24 +71,23 @@ std::variant<Options, QString> parseCommandLine(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  pgnreplay FILE                      replay every game, one line per game:\n"
-        "                                      game, plies, ok | import-error [ply token]\n"
-        "  pgnreplay --plies FILE              one line per replayed ply:\n"
-        "                                      game, ply, SAN, FEN\n"
-        "  pgnreplay --play [--fen FEN] MOVES  drop coordinate moves (e2e4, e7e8n, e1g1)\n"
-        "                                      on the board: move, accepted | refused,\n"
-        "                                      move text, FEN, result\n"
-        "  pgnreplay --save-all OUT FILE       import FILE and write it to OUT as Save All does\n"
-        "  pgnreplay --save-rounds FILE        two rounds of Load Game, a comment added,\n"
-        "                                      Save Game, Save All and Open for every game;\n"
-        "                                      prints the games whose plies, positions,\n"
-        "                                      comments, tags or result changed\n"
-        "  pgnreplay --bench FILE              import and replay speed, best of 3 runs\n"
-        "  pgnreplay --help                    this text\n"
-        "\n"
-        "Fields are separated by tabs. Exit status: 0 done, 1 a game did not replay\n"
-        "(FILE mode), nothing was written (--save-all) or a game changed\n"
-        "(--save-rounds), 2 bad arguments or input.\n");
+    return QStringLiteral("Usage:\n"
+                          "  pgnreplay FILE                      replay every game, one line per game:\n"
+                          "                                      game, plies, ok | import-error [ply token]\n"
+                          "  pgnreplay --plies FILE              one line per replayed ply:\n"
+                          "                                      game, ply, SAN, FEN\n"
+                          "  pgnreplay --play [--fen FEN] MOVES  drop coordinate moves (e2e4, e7e8n, e1g1)\n"
+                          "                                      on the board: move, accepted | refused,\n"
+                          "                                      move text, FEN, result\n"
+                          "  pgnreplay --save-all OUT FILE       import FILE and write it to OUT as Save All does\n"
+                          "  pgnreplay --save-rounds FILE        two rounds of Load Game, a comment added,\n"
+                          "                                      Save Game, Save All and Open for every game;\n"
+                          "                                      prints the games whose plies, positions,\n"
+                          "                                      comments, tags or result changed\n"
+                          "  pgnreplay --bench FILE              import and replay speed, best of 3 runs\n"
+                          "  pgnreplay --help                    this text\n"
+                          "\n"
+                          "Fields are separated by tabs. Exit status: 0 done, 1 a game did not replay\n"
+                          "(FILE mode), nothing was written (--save-all) or a game changed\n"
+                          "(--save-rounds), 2 bad arguments or input.\n");
 }

@@ -10,8 +10,8 @@ enum class Mode { Help, Check, Plies, Play, SaveAll, SaveRounds, Bench };
 
 struct Options {
     Mode mode = Mode::Help;
-    QString file;              // the PGN file read
-    QString output;            // --save-all: the file written
+    QString file;               // the PGN file read
+    QString output;             // --save-all: the file written
     std::optional<QString> fen; // --play: the start position
     QStringList moves;          // --play: coordinate moves
 };

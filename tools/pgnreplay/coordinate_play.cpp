@@ -7,20 +7,11 @@
 
 namespace {
 
-int cellIndex(QChar file, QChar rank)
-{
-    return tolvar::squareIndex(file.unicode() - 'a' + 1, rank.unicode() - '0');
-}
+int cellIndex(QChar file, QChar rank) { return tolvar::squareIndex(file.unicode() - 'a' + 1, rank.unicode() - '0'); }
 
-bool isFile(QChar c)
-{
-    return c >= QLatin1Char('a') && c <= QLatin1Char('h');
-}
+bool isFile(QChar c) { return c >= QLatin1Char('a') && c <= QLatin1Char('h'); }
 
-bool isRank(QChar c)
-{
-    return c >= QLatin1Char('1') && c <= QLatin1Char('8');
-}
+bool isRank(QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('8'); }
 
 } // namespace
 

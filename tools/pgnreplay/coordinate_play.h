@@ -22,8 +22,8 @@ std::optional<CoordinateMove> parseCoordinateMove(const QString &text);
 struct PlayedMove {
     QString move;
     bool accepted = false;
-    std::string moveText;   // MoveText after the drop
-    std::string forsyth;    // the position shown, as WriteForsyth writes it
+    std::string moveText; // MoveText after the drop
+    std::string forsyth;  // the position shown, as WriteForsyth writes it
     std::string gameResult;
 };
 

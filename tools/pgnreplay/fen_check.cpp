@@ -6,8 +6,7 @@ namespace {
 
 bool isDigits(std::string_view text)
 {
-    return !text.empty() && text.size() <= 5
-           && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.size() <= 5 && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::optional<QString> placementProblem(std::string_view placement)

@@ -11,9 +11,9 @@
 
 // What became of one game replayed as Load Game replays it.
 struct ReplayOutcome {
-    bool loaded = false;       // the board took the game (it ignores an empty movetext)
-    int plies = 0;             // plies made
-    bool importError = false;  // a move was not made, or the set-up position was not read
+    bool loaded = false;      // the board took the game (it ignores an empty movetext)
+    int plies = 0;            // plies made
+    bool importError = false; // a move was not made, or the set-up position was not read
     // The first ply that failed, its token and why; ply 0 is the set-up position, whose
     // token is then the FEN text; ply 501 with "(record full)" is a movetext longer than
     // the board's 500 plies.

@@ -21,21 +21,13 @@ int main(int argc, char *argv[])
     }
     const Options &options = std::get<Options>(parsed);
     switch (options.mode) {
-    case Mode::Help:
-        std::fputs(usageText().toLocal8Bit().constData(), stdout);
-        return ExitDone;
-    case Mode::Check:
-        return runCheck(options);
-    case Mode::Plies:
-        return runPlies(options);
-    case Mode::Play:
-        return runPlay(options);
-    case Mode::SaveAll:
-        return runSaveAll(options);
-    case Mode::SaveRounds:
-        return runSaveRounds(options);
-    case Mode::Bench:
-        return runBench(options);
+    case Mode::Help: std::fputs(usageText().toLocal8Bit().constData(), stdout); return ExitDone;
+    case Mode::Check: return runCheck(options);
+    case Mode::Plies: return runPlies(options);
+    case Mode::Play: return runPlay(options);
+    case Mode::SaveAll: return runSaveAll(options);
+    case Mode::SaveRounds: return runSaveRounds(options);
+    case Mode::Bench: return runBench(options);
     }
     return ExitBadInput;
 }

@@ -30,10 +30,7 @@ double peakResidentBytes()
     return 0;
 }
 
-double seconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
+double seconds(const QElapsedTimer &timer) { return double(timer.nsecsElapsed()) / 1e9; }
 
 // CPU time of the process so far: on a machine shared with other work the wall-clock
 // figures grow with the load, this one does not.

@@ -74,10 +74,7 @@ bool importOrReport(const Options &options, pavisto::GameDatabase &games)
 
 } // namespace
 
-void printError(const QString &message)
-{
-    std::fprintf(stderr, "pgnreplay: %s\n", message.toLocal8Bit().constData());
-}
+void printError(const QString &message) { std::fprintf(stderr, "pgnreplay: %s\n", message.toLocal8Bit().constData()); }
 
 std::optional<QString> importFile(const QString &path, pavisto::GameDatabase &games)
 {

@@ -50,8 +50,7 @@ std::optional<QString> chooseFile(bool forSaving)
 
 DatabaseCommands::DatabaseCommands(ViewerState &state, GameListModel &list, DatabaseHost &host)
     : m_state(state), m_list(list), m_host(host)
-{
-}
+{}
 
 void DatabaseCommands::ClearDatabase()
 {
@@ -74,9 +73,9 @@ void DatabaseCommands::AskSaveGame()
     m_state.CancelPending = false;
     if (!m_host.gameChanged())
         return;
-    const MessageAnswer answer =
-        platform::messageBox(QStringLiteral("The game has changed. Save changes before continuing?"),
-                             MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
+    const MessageAnswer answer = platform::messageBox(
+        QStringLiteral("The game has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
+        MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
     if (answer == MessageAnswer::Cancel)
         m_state.CancelPending = true;
     else if (answer == MessageAnswer::Yes && !saveGame())
@@ -88,9 +87,9 @@ void DatabaseCommands::AskSaveFile()
     m_state.CancelPending = false;
     if (!m_state.FileChanged)
         return;
-    const MessageAnswer answer =
-        platform::messageBox(QStringLiteral("The PGN file has changed. Save changes before continuing?"),
-                             MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
+    const MessageAnswer answer = platform::messageBox(
+        QStringLiteral("The PGN file has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
+        MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
     // A Save All that did not write the file must not let the caller throw the
     // games away.
     if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !saveAll()))
@@ -206,8 +205,9 @@ void DatabaseCommands::saveGameAs()
 bool DatabaseCommands::saveAll()
 {
     if (m_list.totalCount() == 0) {
-        platform::messageBox(QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
-                             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
+        platform::messageBox(
+            QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
+            MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
         return false;
     }
     AskSaveGame();
@@ -286,10 +286,7 @@ void DatabaseCommands::newGame()
     m_host.ShowBoardStatus();
 }
 
-bool DatabaseCommands::mayExit()
-{
-    return askToKeepUnsavedWork();
-}
+bool DatabaseCommands::mayExit() { return askToKeepUnsavedWork(); }
 
 bool DatabaseCommands::askToKeepUnsavedWork()
 {

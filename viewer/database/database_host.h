@@ -17,8 +17,8 @@ public:
     virtual QString annotatedMoveList() const = 0; // the board's MoveList_A
 
     // The main window's boxes.
-    virtual QStringList tagLines() const = 0;      // lines of lstTags
-    virtual QString moveListText() const = 0;      // txtMoveList as shown
+    virtual QStringList tagLines() const = 0; // lines of lstTags
+    virtual QString moveListText() const = 0; // txtMoveList as shown
     // The game selected in lstPGNFiles, -1 for none.
     virtual int selectedGame() const = 0;
     // Selects the game's row of the game list, which runs the window's selection

@@ -13,7 +13,7 @@ class QIODevice;
 namespace pavisto {
 
 struct FileContents {
-    QByteArray bytes;            // everything read, also when reading failed part way
+    QByteArray bytes;             // everything read, also when reading failed part way
     std::optional<QString> error; // the system's description of a failure
 };
 

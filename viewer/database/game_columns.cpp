@@ -26,15 +26,9 @@ constexpr std::array<ColumnInfo, GameColumnCount> Columns{{
 
 } // namespace
 
-QByteArrayView columnTag(GameColumn column)
-{
-    return Columns[std::size_t(column)].tag;
-}
+QByteArrayView columnTag(GameColumn column) { return Columns[std::size_t(column)].tag; }
 
-QString columnTitle(GameColumn column)
-{
-    return QLatin1String(Columns[std::size_t(column)].title);
-}
+QString columnTitle(GameColumn column) { return QLatin1String(Columns[std::size_t(column)].title); }
 
 std::optional<TagLine> parseTagLine(QByteArrayView line)
 {

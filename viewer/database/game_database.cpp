@@ -124,20 +124,14 @@ QByteArrayView GameDatabase::spanBytes(Span span) const
     return QByteArrayView(m_source.constData() + span.begin, span.end - span.begin);
 }
 
-TextEncoding GameDatabase::encodingOf(const Entry &e) const
-{
-    return e.utf8 ? TextEncoding::Utf8 : m_encoding;
-}
+TextEncoding GameDatabase::encodingOf(const Entry &e) const { return e.utf8 ? TextEncoding::Utf8 : m_encoding; }
 
 const GameDatabase::Entry *GameDatabase::entry(int game) const
 {
     return contains(game) ? &m_entries[game - 1] : nullptr;
 }
 
-GameRecord GameDatabase::record(int game) const
-{
-    return {tags(game), moves(game), isDeleted(game)};
-}
+GameRecord GameDatabase::record(int game) const { return {tags(game), moves(game), isDeleted(game)}; }
 
 QString GameDatabase::tags(int game) const
 {
@@ -243,15 +237,9 @@ bool GameDatabase::appendMoveBytes(int game, QByteArray &out, TextEncoding targe
     return appendBytes(game, out, target, true);
 }
 
-QByteArrayView GameDatabase::prelude() const
-{
-    return spanBytes({0, m_preludeEnd});
-}
+QByteArrayView GameDatabase::prelude() const { return spanBytes({0, m_preludeEnd}); }
 
-QByteArrayView GameDatabase::tail() const
-{
-    return spanBytes(m_tail);
-}
+QByteArrayView GameDatabase::tail() const { return spanBytes(m_tail); }
 
 std::optional<QByteArrayView> GameDatabase::originalBytes(int game) const
 {
@@ -273,10 +261,7 @@ QByteArray GameDatabase::exportBytes(int game) const
     return *encodeText(text, TextEncoding::Utf8);
 }
 
-QByteArrayView GameDatabase::lineEnd() const
-{
-    return m_lineEnd;
-}
+QByteArrayView GameDatabase::lineEnd() const { return m_lineEnd; }
 
 qsizetype GameDatabase::memoryUsage() const
 {

@@ -111,10 +111,10 @@ private:
     struct Entry {
         Span tags;
         Span moves;
-        qsizetype end = 0;  // end of the game's bytes: the next game's first line
-        qint32 owned = -1;  // index into m_owned once the game is changed
+        qsizetype end = 0; // end of the game's bytes: the next game's first line
+        qint32 owned = -1; // index into m_owned once the game is changed
         bool deleted = false;
-        bool utf8 = false;  // its bytes are UTF-8 in a file that as a whole is not
+        bool utf8 = false; // its bytes are UTF-8 in a file that as a whole is not
     };
     struct OwnedText {
         QString tags;

@@ -6,18 +6,11 @@ namespace pavisto {
 
 GameListModel::GameListModel(const GameDatabase &games, QObject *parent)
     : QAbstractTableModel(parent), m_games(games), m_order(games)
-{
-}
+{}
 
-int GameListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_order.size();
-}
+int GameListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_order.size(); }
 
-int GameListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : GameColumnCount;
-}
+int GameListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : GameColumnCount; }
 
 QVariant GameListModel::data(const QModelIndex &index, int role) const
 {
@@ -34,18 +27,14 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
         return tagText(tagValue(section.bytes, columnTag(column)), section.encoding);
     }
     // The game's tag lines as the list has always shown them.
-    case Qt::ToolTipRole:
-        return m_games.listText(game);
+    case Qt::ToolTipRole: return m_games.listText(game);
     case Qt::TextAlignmentRole:
         if (column == GameColumn::Number)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
-    case DeletedRole:
-        return m_games.isDeleted(game);
-    case GameRole:
-        return game;
-    default:
-        return {};
+    case DeletedRole: return m_games.isDeleted(game);
+    case GameRole: return game;
+    default: return {};
     }
 }
 

@@ -137,16 +137,15 @@ void FilterText::markMatches(const std::vector<QByteArray> &words, std::vector<c
 {
     if (words.empty() || !isBuilt())
         return;
-    const QByteArray &longest =
-        *std::max_element(words.begin(), words.end(), [](const QByteArray &a, const QByteArray &b) {
-            return a.size() < b.size();
-        });
+    const QByteArray &longest = *std::max_element(
+        words.begin(), words.end(), [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
     const char *const base = m_text.constData();
     const qsizetype size = m_text.size();
     auto gameEnd = m_starts.begin() + 1;
     qsizetype from = 0;
     while (from < size) {
-        const void *hit = memmem(base + from, std::size_t(size - from), longest.constData(), std::size_t(longest.size()));
+        const void *hit =
+            memmem(base + from, std::size_t(size - from), longest.constData(), std::size_t(longest.size()));
         if (!hit)
             break;
         const qsizetype position = static_cast<const char *>(hit) - base;
@@ -196,10 +195,7 @@ void GameListOrder::setFilter(const QString &text)
     applyFilter();
 }
 
-int GameListOrder::gameAt(int row) const
-{
-    return row >= 0 && row < size() ? m_visible[std::size_t(row)] : 0;
-}
+int GameListOrder::gameAt(int row) const { return row >= 0 && row < size() ? m_visible[std::size_t(row)] : 0; }
 
 int GameListOrder::rowOf(int game) const
 {
@@ -234,7 +230,8 @@ void GameListOrder::applySort()
         // The keys are sorted themselves, not their games' numbers, so each comparison
         // reads two keys side by side in memory.
         if (m_descending)
-            std::stable_sort(keys.begin(), keys.end(), [](const SortKey &a, const SortKey &b) { return keyLess(b, a); });
+            std::stable_sort(keys.begin(), keys.end(),
+                             [](const SortKey &a, const SortKey &b) { return keyLess(b, a); });
         else
             std::stable_sort(keys.begin(), keys.end(), keyLess);
         std::transform(keys.begin(), keys.end(), m_sorted.begin(), [](const SortKey &key) { return key.game; });

@@ -45,15 +45,9 @@ std::optional<qint16> doublePly(double moveNumber)
 
 } // namespace
 
-QString boxText(QString crlfText)
-{
-    return crlfText.replace(crlf, QStringLiteral("\n"));
-}
+QString boxText(QString crlfText) { return crlfText.replace(crlf, QStringLiteral("\n")); }
 
-QString crlfText(QString boxText)
-{
-    return boxText.replace(QLatin1Char('\n'), crlf);
-}
+QString crlfText(QString boxText) { return boxText.replace(QLatin1Char('\n'), crlf); }
 
 SetupPosition checkForForsyth(const QStringList &tagLines)
 {
@@ -73,10 +67,7 @@ SetupPosition checkForForsyth(const QStringList &tagLines)
     return result;
 }
 
-QString quotedValue(const QString &line)
-{
-    return pavisto::pgnTagValue(line).value_or(QString());
-}
+QString quotedValue(const QString &line) { return pavisto::pgnTagValue(line).value_or(QString()); }
 
 PlayerNames playerNames(const QString &listEntry)
 {
@@ -90,10 +81,7 @@ PlayerNames playerNames(const QString &listEntry)
     return names;
 }
 
-QString boardMovetext(const QString &moves)
-{
-    return moves.trimmed().isEmpty() ? QStringLiteral("*") : moves;
-}
+QString boardMovetext(const QString &moves) { return moves.trimmed().isEmpty() ? QStringLiteral("*") : moves; }
 
 QStringList nonEmptyLines(const QString &text)
 {
@@ -138,8 +126,7 @@ QString lastMoveText(int ply, const QString &forsyth, int moveNumberMove, const 
         return {};
     const QStringList fields = forsyth.split(QLatin1Char(' '));
     const bool whiteMoved = fields.size() > 1 && fields.at(1) == QLatin1String("b");
-    return QString::number(moveNumberMove) + (whiteMoved ? QStringLiteral(". ") : QStringLiteral(". ... "))
-           + moveText;
+    return QString::number(moveNumberMove) + (whiteMoved ? QStringLiteral(". ") : QStringLiteral(". ... ")) + moveText;
 }
 
 QString wordAt(const QString &text, int position, int *wordStart)

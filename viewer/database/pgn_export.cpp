@@ -53,10 +53,7 @@ bool readApart(QByteArrayView first, QByteArrayView second)
     return bothCount == firstCount + secondCount && (secondAt < 0 || bothAt == first.size() + secondAt);
 }
 
-bool endsAtLineStart(QByteArrayView bytes)
-{
-    return bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
-}
+bool endsAtLineStart(QByteArrayView bytes) { return bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
 // True when the bytes end with a line end that closes a blank line.
 bool endsWithEmptyLine(QByteArrayView bytes)
@@ -187,10 +184,7 @@ QString savedGameTags(const QStringList &tagLines)
     return tags + CrLf;
 }
 
-QString savedGameMoves(const QString &annotatedMoveList)
-{
-    return withCrLf(annotatedMoveList) + CrLf;
-}
+QString savedGameMoves(const QString &annotatedMoveList) { return withCrLf(annotatedMoveList) + CrLf; }
 
 QString gameFileText(const QStringList &tagLines, const QString &moveListText)
 {

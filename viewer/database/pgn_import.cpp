@@ -9,10 +9,7 @@
 namespace pavisto {
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A line of the file: its raw extent and its text without surrounding blanks.
 struct Line {
@@ -29,7 +26,7 @@ struct Line {
     bool result() const
     {
         return !text.startsWith(';')
-            && (text.endsWith("1/2-1/2") || text.endsWith("0-1") || text.endsWith("1-0") || text.endsWith('*'));
+               && (text.endsWith("1/2-1/2") || text.endsWith("0-1") || text.endsWith("1-0") || text.endsWith('*'));
     }
     bool loneResult() const { return text == "1/2-1/2" || text == "0-1" || text == "1-0" || text == "*"; }
 };

@@ -22,10 +22,7 @@ constexpr int StartupLines = 6;
 // The optional seventh line.
 constexpr char AlwaysPromoteLine[] = "Always";
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A colour line: a whole decimal number in the 32-bit signed range, blanks around it
 // ignored.
@@ -103,7 +100,8 @@ bool canCreateFilesIn(const QString &folder)
 
 StartupFileLocation StartupFileLocation::standard()
 {
-    return {QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
+    return {QCoreApplication::applicationDirPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)};
 }
 
 QString StartupFileLocation::filePath() const
@@ -149,12 +147,9 @@ void ReadStartupFile(StartupSettings &settings, const StartupFileLocation &locat
 QByteArray startupFileText(const StartupSettings &settings)
 {
     const QByteArray lines[StartupLines] = {
-        settings.promotionPiece.toUtf8(),
-        settings.autoPlayMode.toUtf8(),
-        signedNumber(settings.autoPlaySpeed) + ' ',
-        settings.moveListStyle.toUtf8(),
-        signedNumber(settings.lightSquareColor),
-        signedNumber(settings.darkSquareColor),
+        settings.promotionPiece.toUtf8(),           settings.autoPlayMode.toUtf8(),
+        signedNumber(settings.autoPlaySpeed) + ' ', settings.moveListStyle.toUtf8(),
+        signedNumber(settings.lightSquareColor),    signedNumber(settings.darkSquareColor),
     };
     QByteArray text;
     for (const QByteArray &line : lines)

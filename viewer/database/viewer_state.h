@@ -12,19 +12,19 @@ namespace pavisto {
 // commands. One instance lives for the whole run.
 struct ViewerState {
     GameDatabase Games;
-    int CurrentGame = -1;        // game on the main board, -1 for a new game
-    bool CurrentGameCut = false; // the board took only part of that game's moves
-    QString PGNFileName;         // file last opened or written by Save All
-    FileStamp PGNFileStamp;      // that file as it was then
-    bool FileChanged = false;    // the database differs from the file
-    QString PartlyReadFile;      // file of which Games holds only a part: never written over
-    bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
+    int CurrentGame = -1;                         // game on the main board, -1 for a new game
+    bool CurrentGameCut = false;                  // the board took only part of that game's moves
+    QString PGNFileName;                          // file last opened or written by Save All
+    FileStamp PGNFileStamp;                       // that file as it was then
+    bool FileChanged = false;                     // the database differs from the file
+    QString PartlyReadFile;                       // file of which Games holds only a part: never written over
+    bool CancelPending = false;                   // the last unsaved-changes prompt was cancelled
     QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"
     QString AutoPlayMode = QStringLiteral("PNP"); // "PS", "PR", "PNP" or "PPP"
-    qint16 AutoPlaySpeed = 1;    // seconds between auto-play moves
+    qint16 AutoPlaySpeed = 1;                     // seconds between auto-play moves
     bool AutoPlayOn = false;
     bool MainWindowOpen = false;
-    QString GameResultText;      // Result tag as last applied by the tag editor
+    QString GameResultText; // Result tag as last applied by the tag editor
 };
 
 inline constexpr qint16 MinAutoPlaySpeed = 1;
@@ -32,9 +32,6 @@ inline constexpr qint16 MaxAutoPlaySpeed = 90;
 
 // The speed auto play runs at: a value read from the startup file outside 1..90 is
 // taken as the nearest value inside.
-inline qint16 autoPlaySpeedInRange(qint16 speed)
-{
-    return qBound(MinAutoPlaySpeed, speed, MaxAutoPlaySpeed);
-}
+inline qint16 autoPlaySpeedInRange(qint16 speed) { return qBound(MinAutoPlaySpeed, speed, MaxAutoPlaySpeed); }
 
 } // namespace pavisto

@@ -13,8 +13,8 @@ QSize grownBoardSize(const QSize &designed, const QSize &room)
 {
     if (designed.isEmpty())
         return designed;
-    const int steps = std::max(Steps, std::min(Steps * room.width() / designed.width(),
-                                               Steps * room.height() / designed.height()));
+    const int steps =
+        std::max(Steps, std::min(Steps * room.width() / designed.width(), Steps * room.height() / designed.height()));
     // Rounded up, so that the control finds the same number of steps in the size.
     return {(designed.width() * steps + Steps - 1) / Steps, (designed.height() * steps + Steps - 1) / Steps};
 }

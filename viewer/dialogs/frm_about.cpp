@@ -63,12 +63,12 @@ FrmAbout::FrmAbout(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *lblPlatform = namedLabel("lblPlatform", QStringLiteral("Win95/98"), this);
     auto *lblVersion =
         namedLabel("lblVersion", QStringLiteral("Version: ") + platform::desktop().programVersion(), this);
-    auto *lblNotice = namedLabel(
-        "lblNotice",
-        QStringLiteral("Reads, shows and edits chess games kept in PGN files. This program is provided "
-                       "as it is, without warranty of any kind; keep copies of the game files you "
-                       "value before you save over them."),
-        this);
+    auto *lblNotice =
+        namedLabel("lblNotice",
+                   QStringLiteral("Reads, shows and edits chess games kept in PGN files. This program is provided "
+                                  "as it is, without warranty of any kind; keep copies of the game files you "
+                                  "value before you save over them."),
+                   this);
     lblNotice->setWordWrap(true);
     lblNotice->setFrameShape(QFrame::StyledPanel);
     lblNotice->setMargin(6);

@@ -14,8 +14,7 @@
 
 using pavisto::FindCommand;
 
-FrmFind::FrmFind(EditHost &host, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_host(host)
+FrmFind::FrmFind(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));

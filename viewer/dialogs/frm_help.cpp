@@ -63,15 +63,14 @@ FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
     // The designed list is narrower than the longest topic in the desktop's font: list
     // and text area move apart so that every topic reads whole.
     m_list1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int listWidth = std::max(twipsToPixels(ListWidth),
-                                   m_list1->sizeHintForColumn(0) + 2 * m_list1->frameWidth()
-                                       + m_list1->verticalScrollBar()->sizeHint().width() + 4);
+    const int listWidth =
+        std::max(twipsToPixels(ListWidth), m_list1->sizeHintForColumn(0) + 2 * m_list1->frameWidth()
+                                               + m_list1->verticalScrollBar()->sizeHint().width() + 4);
     const int extra = listWidth - twipsToPixels(ListWidth);
     m_list1->resize(listWidth, m_list1->height());
     m_label1->resize(listWidth, m_label1->height());
     m_text1->move(m_text1->x() + extra, m_text1->y());
-    resize(m_text1->geometry().right() + 1 + twipsToPixels(TextRightMargin),
-           twipsToPixels(5400 + TextHeightAllowance));
+    resize(m_text1->geometry().right() + 1 + twipsToPixels(TextRightMargin), twipsToPixels(5400 + TextHeightAllowance));
     // The text opens at its top; the list takes no topic before the user chooses one.
     m_text1->setFocus();
 }

@@ -28,10 +28,7 @@ namespace {
 constexpr quint32 DefaultLight = 0xFFFFFF; // white
 constexpr quint32 DefaultDark = 0xC0C0C0;  // silver
 
-bool isPromotionLetter(const QString &letter)
-{
-    return letter.size() == 1 && QStringLiteral("QRBN").contains(letter);
-}
+bool isPromotionLetter(const QString &letter) { return letter.size() == 1 && QStringLiteral("QRBN").contains(letter); }
 
 QGroupBox *group(QWidget *parent, const QString &caption)
 {
@@ -49,8 +46,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-FrmOptions::FrmOptions(EditHost &host, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_host(host)
+FrmOptions::FrmOptions(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -75,15 +71,18 @@ void FrmOptions::buildControls()
     QGroupBox *styleBox = group(this, QStringLiteral("Move List Style"));
     m_styles = choices(styleBox, {{"optL", "List", "L"}, {"optP", "Para", "P"}, {"optA", "Anno", "A"}});
     QGroupBox *promotionBox = group(this, QStringLiteral("Promotion Piece"));
-    m_promotions = choices(promotionBox, {{"optQ", "Queen", "Q"}, {"optR", "Rook", "R"}, {"optB", "Bishop", "B"},
-                                          {"optK", "Knight", "N"}});
+    m_promotions =
+        choices(promotionBox,
+                {{"optQ", "Queen", "Q"}, {"optR", "Rook", "R"}, {"optB", "Bishop", "B"}, {"optK", "Knight", "N"}});
     // Unchecked, a pawn dragged to its last rank asks for its piece.
     m_chkAlwaysPromote = new QCheckBox(QStringLiteral("Always promote to this piece"), promotionBox);
     m_chkAlwaysPromote->setObjectName(QStringLiteral("chkAlwaysPromote"));
     promotionBox->layout()->addWidget(m_chkAlwaysPromote);
     QGroupBox *modeBox = group(this, QStringLiteral("AutoPlay"));
-    m_modes = choices(modeBox, {{"optPS", "Play - Stop", "PS"}, {"optPR", "Play - Repeat", "PR"},
-                                {"optPNP", "Play - Next - Play", "PNP"}, {"optPPP", "Play - Prev - Play", "PPP"}});
+    m_modes = choices(modeBox, {{"optPS", "Play - Stop", "PS"},
+                                {"optPR", "Play - Repeat", "PR"},
+                                {"optPNP", "Play - Next - Play", "PNP"},
+                                {"optPPP", "Play - Prev - Play", "PPP"}});
 
     auto *speedRow = new QHBoxLayout;
     auto *speedLabel = new QLabel(QStringLiteral("Speed:"), modeBox);

@@ -28,9 +28,9 @@ const QColor CellWhite(0xFF, 0xFF, 0xFF);
 const QColor CellGrey(0xC0, 0xC0, 0xC0);
 constexpr int CellSize = tolvar::PieceImageSize + 8;
 
-const char *const PaletteTips[13] = {"White King", "White Queen", "White Rook", "White Bishop", "White Knight",
-                                     "White Pawn", "Black King",  "Black Queen", "Black Rook", "Black Bishop",
-                                     "Black Knight", "Black Pawn", "Delete"};
+const char *const PaletteTips[13] = {"White King",   "White Queen", "White Rook",  "White Bishop", "White Knight",
+                                     "White Pawn",   "Black King",  "Black Queen", "Black Rook",   "Black Bishop",
+                                     "Black Knight", "Black Pawn",  "Delete"};
 
 QLineEdit *statusField(QGridLayout *grid, int row, const char *name, const QString &caption, const QString &text,
                        const QString &tip)
@@ -86,8 +86,7 @@ std::optional<QString> setupError(const pavisto::SetupCells &cells, const pavist
 
 } // namespace
 
-FrmSetup::FrmSetup(EditHost &host, QWidget *parent)
-    : QMainWindow(parent, Qt::Window), m_host(host)
+FrmSetup::FrmSetup(EditHost &host, QWidget *parent) : QMainWindow(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(QStringLiteral("Setup Pieces"));
@@ -306,10 +305,7 @@ pavisto::SetupStatus FrmSetup::status() const
     return status;
 }
 
-void FrmSetup::WriteForsyth()
-{
-    m_txtSetupForsyth->setText(pavisto::writeForsyth(m_cells, status()));
-}
+void FrmSetup::WriteForsyth() { m_txtSetupForsyth->setText(pavisto::writeForsyth(m_cells, status())); }
 
 void FrmSetup::cmdOK_Click()
 {

@@ -21,8 +21,7 @@ const QString EditingPrefix = QStringLiteral("Editing: ");
 
 } // namespace
 
-FrmTagEditor::FrmTagEditor(EditHost &host, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_host(host)
+FrmTagEditor::FrmTagEditor(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QStringLiteral("Tag Editor"));
@@ -139,10 +138,7 @@ void FrmTagEditor::selectNoLine()
     m_lstTags->clearSelection();
 }
 
-void FrmTagEditor::cmdApply_Click()
-{
-    applyEdit();
-}
+void FrmTagEditor::cmdApply_Click() { applyEdit(); }
 
 bool FrmTagEditor::applyEdit()
 {
@@ -153,8 +149,8 @@ bool FrmTagEditor::applyEdit()
         if (!line) {
             // The edit stays in the field, so the user can correct it.
             platform::messageBox(QStringLiteral("A header tag is written as [Name \"value\"]. Type the tag in that "
-                                                "form, for example [Event \"") + m_txtSelected->text()
-                                     + QStringLiteral("\"]."),
+                                                "form, for example [Event \"")
+                                     + m_txtSelected->text() + QStringLiteral("\"]."),
                                  platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                                  QStringLiteral("Tag Cannot Be Changed"));
             return false;
@@ -205,10 +201,9 @@ void FrmTagEditor::cmdDelete_Click()
     if (row < 0)
         return;
     const QString line = m_lstTags->item(row)->text();
-    const platform::MessageAnswer answer =
-        platform::messageBox(QStringLiteral("Are you sure you want to delete Tag ") + line + QStringLiteral(" ?"),
-                             platform::MessageButtons::YesNo, platform::MessageIcon::None,
-                             QStringLiteral("Confirm Delete"));
+    const platform::MessageAnswer answer = platform::messageBox(
+        QStringLiteral("Are you sure you want to delete Tag ") + line + QStringLiteral(" ?"),
+        platform::MessageButtons::YesNo, platform::MessageIcon::None, QStringLiteral("Confirm Delete"));
     if (answer != platform::MessageAnswer::Yes)
         return;
     if (m_lblSelected->text() == EditingPrefix + line) {

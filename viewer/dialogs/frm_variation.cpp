@@ -7,9 +7,9 @@
 #include "platform/busy_pointer.h"
 #include "platform/prompts.h"
 #include "platform/units.h"
+#include "viewer/database/game_text.h"
 #include "viewer/database/pgn_export.h"
 #include "viewer/database/viewer_state.h"
-#include "viewer/database/game_text.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -195,11 +195,8 @@ void FrmVariation::componentEvent(platform::DispId eventId)
     case Event::MoveFirstComplete:
     case Event::MoveLastComplete:
     case Event::MoveNextComplete:
-    case Event::MovePreviousComplete:
-        SetVarPlayerState();
-        break;
-    default:
-        break;
+    case Event::MovePreviousComplete: SetVarPlayerState(); break;
+    default: break;
     }
 }
 
@@ -325,10 +322,7 @@ void FrmVariation::mnuFilePrint_Click()
         m_host.mainTagLines(), game_print_text::moveListOfStyle(m_board, m_state.MoveListStyle)));
 }
 
-void FrmVariation::mnuFileClose_Click()
-{
-    hide();
-}
+void FrmVariation::mnuFileClose_Click() { hide(); }
 
 void FrmVariation::txtMoveList_DblClick()
 {

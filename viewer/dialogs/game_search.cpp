@@ -47,20 +47,15 @@ void joinTagLines(QByteArray &bytes)
 SearchRange searchRange(FindCommand command, int selected, int count)
 {
     switch (command) {
-    case FindCommand::First:
-        return {0, count - 1, 1};
-    case FindCommand::Last:
-        return {count - 1, 0, -1};
-    case FindCommand::Next:
-        return {selected < 0 ? 0 : selected + 1, count - 1, 1};
-    case FindCommand::Previous:
-        return selected < 0 ? SearchRange{} : SearchRange{selected - 1, 0, -1};
+    case FindCommand::First: return {0, count - 1, 1};
+    case FindCommand::Last: return {count - 1, 0, -1};
+    case FindCommand::Next: return {selected < 0 ? 0 : selected + 1, count - 1, 1};
+    case FindCommand::Previous: return selected < 0 ? SearchRange{} : SearchRange{selected - 1, 0, -1};
     }
     return {};
 }
 
-GameSearch::GameSearch(const GameDatabase &games, const QString &text)
-    : m_games(games), m_folded(text.toCaseFolded())
+GameSearch::GameSearch(const GameDatabase &games, const QString &text) : m_games(games), m_folded(text.toCaseFolded())
 {
     const bool ascii = std::all_of(m_folded.cbegin(), m_folded.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii)
@@ -73,7 +68,7 @@ GameSearch::GameSearch(const GameDatabase &games, const QString &text)
 bool GameSearch::decodedMatches(int game) const
 {
     return m_games.listText(game).contains(m_folded, Qt::CaseInsensitive)
-        || m_games.moves(game).contains(m_folded, Qt::CaseInsensitive);
+           || m_games.moves(game).contains(m_folded, Qt::CaseInsensitive);
 }
 
 // The tag lines and the movetext are searched as one text with a line feed between

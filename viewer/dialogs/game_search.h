@@ -44,8 +44,8 @@ private:
     bool decodedMatches(int game) const;
 
     const GameDatabase &m_games;
-    QString m_folded;      // the search text, case-folded
-    QByteArray m_needle;   // the same as ASCII bytes, when it is ASCII
+    QString m_folded;    // the search text, case-folded
+    QByteArray m_needle; // the same as ASCII bytes, when it is ASCII
     QByteArrayMatcher m_matcher;
     bool m_bytesPath = true;   // no line break in the text: the bytes can be searched
     bool m_plainNeedle = true; // no blank either: the tag lines need no joining

@@ -61,8 +61,8 @@ QString writeForsyth(const SetupCells &cells, const SetupStatus &status)
     if (status.blackQueenside)
         castling += QLatin1Char('q');
     fen += castling.isEmpty() ? QStringLiteral("-") : castling;
-    fen += QLatin1Char(' ') + status.epSquare + QLatin1Char(' ') + status.fiftyMove + QLatin1Char(' ')
-         + status.moveNumber;
+    fen +=
+        QLatin1Char(' ') + status.epSquare + QLatin1Char(' ') + status.fiftyMove + QLatin1Char(' ') + status.moveNumber;
     return fen;
 }
 
@@ -78,10 +78,7 @@ std::optional<QString> missingKing(const SetupCells &cells)
 namespace {
 
 // The cell of a square, 0 for a8 to 63 for h1.
-int cellOf(int file, int rank)
-{
-    return (8 - rank) * 8 + file - 1;
-}
+int cellOf(int file, int rank) { return (8 - rank) * 8 + file - 1; }
 
 bool isEnPassantSquare(const SetupCells &cells, const SetupStatus &status)
 {
@@ -97,7 +94,7 @@ bool isEnPassantSquare(const SetupCells &cells, const SetupStatus &status)
     const int step = status.whiteOnMove ? -1 : 1;
     const QChar pawn = status.whiteOnMove ? QLatin1Char('p') : QLatin1Char('P');
     return rank == passed && cells[cellOf(file, rank)] == EmptyCell && cells[cellOf(file, rank + step)] == pawn
-        && cells[cellOf(file, rank - step)] == EmptyCell;
+           && cells[cellOf(file, rank - step)] == EmptyCell;
 }
 
 bool isCounter(const QString &text, int least)

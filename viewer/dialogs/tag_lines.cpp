@@ -32,10 +32,7 @@ std::optional<QString> withTagValue(const QString &line, const QString &value)
     return std::nullopt;
 }
 
-QString newTagLine(const QString &name)
-{
-    return pgnTagLine(name, QString());
-}
+QString newTagLine(const QString &name) { return pgnTagLine(name, QString()); }
 
 bool anyLineContains(const QStringList &lines, const QString &text)
 {

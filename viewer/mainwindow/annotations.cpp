@@ -2,8 +2,8 @@
 
 #include "frmmain.h"
 #include "hosted_board.h"
-#include "viewer/database/game_text.h"
 #include "viewer/database/database_commands.h"
+#include "viewer/database/game_text.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -30,10 +30,7 @@ void FrmMain::cmdClearAnnotation_Click()
         ShowMoveList();
 }
 
-bool FrmMain::annotationEdited() const
-{
-    return m_txtAnnotation->document()->isModified();
-}
+bool FrmMain::annotationEdited() const { return m_txtAnnotation->document()->isModified(); }
 
 void FrmMain::txtMoveList_DblClick()
 {

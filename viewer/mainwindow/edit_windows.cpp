@@ -4,12 +4,12 @@
 #include "frmmain.h"
 #include "viewer/dialogs/frm_variation.h"
 
+#include "viewer/database/game_list_model.h"
 #include "viewer/dialogs/edit_host.h"
 #include "viewer/dialogs/frm_find.h"
 #include "viewer/dialogs/frm_options.h"
 #include "viewer/dialogs/frm_setup.h"
 #include "viewer/dialogs/frm_tag_editor.h"
-#include "viewer/database/game_list_model.h"
 
 #include "platform/window_placement.h"
 
@@ -66,7 +66,7 @@ namespace {
 
 // Brings the window to the front, creating it first when it is not open. A closed
 // window is deleted only once the event loop runs again: until then it is hidden.
-template <typename Window>
+template<typename Window>
 void openWindow(QPointer<Window> &window, EditHost &host, QWidget *owner)
 {
     if (!window || window->isHidden()) {
@@ -87,27 +87,12 @@ EditWindowsHost &FrmMain::editHost()
     return *m_editHost;
 }
 
-void FrmMain::mnuOptionsOptions_Click()
-{
-    openWindow(m_frmOptions, editHost(), this);
-}
+void FrmMain::mnuOptionsOptions_Click() { openWindow(m_frmOptions, editHost(), this); }
 
-void FrmMain::mnuToolsEditTags_Click()
-{
-    openWindow(m_frmTagEditor, editHost(), this);
-}
+void FrmMain::mnuToolsEditTags_Click() { openWindow(m_frmTagEditor, editHost(), this); }
 
-void FrmMain::mnuEditFind_Click()
-{
-    openWindow(m_frmFind, editHost(), this);
-}
+void FrmMain::mnuEditFind_Click() { openWindow(m_frmFind, editHost(), this); }
 
-void FrmMain::mnuToolsSetup_Click()
-{
-    openWindow(m_frmSetup, editHost(), this);
-}
+void FrmMain::mnuToolsSetup_Click() { openWindow(m_frmSetup, editHost(), this); }
 
-bool FrmMain::startGameFromPosition(const QString &fen)
-{
-    return ::startGameFromPosition(editHost(), fen);
-}
+bool FrmMain::startGameFromPosition(const QString &fen) { return ::startGameFromPosition(editHost(), fen); }

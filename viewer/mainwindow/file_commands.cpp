@@ -1,9 +1,9 @@
 // The File commands and Mark As Deleted, carried out by the database commands, and
 // what those commands read and change in the window.
 
+#include "frm_load_file.h"
 #include "frmmain.h"
 #include "hosted_board.h"
-#include "frm_load_file.h"
 #include "viewer/database/game_text.h"
 
 #include "viewer/database/database_commands.h"
@@ -13,45 +13,21 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-void FrmMain::mnuFileNew_Click()
-{
-    m_commands->newGame();
-}
+void FrmMain::mnuFileNew_Click() { m_commands->newGame(); }
 
-void FrmMain::mnuFileOpen_Click()
-{
-    m_commands->open();
-}
+void FrmMain::mnuFileOpen_Click() { m_commands->open(); }
 
-void FrmMain::openFile(const QString &path)
-{
-    m_commands->openFile(path);
-}
+void FrmMain::openFile(const QString &path) { m_commands->openFile(path); }
 
-void FrmMain::mnuFileClose_Click()
-{
-    m_commands->close();
-}
+void FrmMain::mnuFileClose_Click() { m_commands->close(); }
 
-void FrmMain::mnuFileSave_Click()
-{
-    m_commands->saveGame();
-}
+void FrmMain::mnuFileSave_Click() { m_commands->saveGame(); }
 
-void FrmMain::mnuFileSaveAs_Click()
-{
-    m_commands->saveGameAs();
-}
+void FrmMain::mnuFileSaveAs_Click() { m_commands->saveGameAs(); }
 
-void FrmMain::mnuFileSaveAll_Click()
-{
-    m_commands->saveAll();
-}
+void FrmMain::mnuFileSaveAll_Click() { m_commands->saveAll(); }
 
-void FrmMain::mnuFileSaveAllAs_Click()
-{
-    m_commands->saveAllAs();
-}
+void FrmMain::mnuFileSaveAllAs_Click() { m_commands->saveAllAs(); }
 
 void FrmMain::mnuEditmarkDeleted_Click()
 {
@@ -72,20 +48,11 @@ void FrmMain::toolbarDelete()
     m_commands->markAsDeleted();
 }
 
-bool FrmMain::gameChanged() const
-{
-    return board().GameChanged();
-}
+bool FrmMain::gameChanged() const { return board().GameChanged(); }
 
-void FrmMain::setGameChanged(bool changed)
-{
-    board().setGameChanged(changed);
-}
+void FrmMain::setGameChanged(bool changed) { board().setGameChanged(changed); }
 
-QString FrmMain::annotatedMoveList() const
-{
-    return board().MoveList_A();
-}
+QString FrmMain::annotatedMoveList() const { return board().MoveList_A(); }
 
 QStringList FrmMain::tagLines() const
 {
@@ -95,52 +62,25 @@ QStringList FrmMain::tagLines() const
     return lines;
 }
 
-QString FrmMain::moveListText() const
-{
-    return game_text::crlfText(m_txtMoveList->toPlainText());
-}
+QString FrmMain::moveListText() const { return game_text::crlfText(m_txtMoveList->toPlainText()); }
 
-void FrmMain::setCaption(const QString &caption)
-{
-    setWindowTitle(caption);
-}
+void FrmMain::setCaption(const QString &caption) { setWindowTitle(caption); }
 
-void FrmMain::setGameCountStatus(const QString &text)
-{
-    m_panels[0]->setText(text);
-}
+void FrmMain::setGameCountStatus(const QString &text) { m_panels[0]->setText(text); }
 
-void FrmMain::clearPreview()
-{
-    m_txtPreview->clear();
-}
+void FrmMain::clearPreview() { m_txtPreview->clear(); }
 
-bool FrmMain::markDeletedChecked() const
-{
-    return menuItem(QStringLiteral("mnuEditmarkDeleted"))->isChecked();
-}
+bool FrmMain::markDeletedChecked() const { return menuItem(QStringLiteral("mnuEditmarkDeleted"))->isChecked(); }
 
 void FrmMain::setMarkDeletedChecked(bool checked)
 {
     menuItem(QStringLiteral("mnuEditmarkDeleted"))->setChecked(checked);
 }
 
-void FrmMain::setDeleteButtonPressed(bool pressed)
-{
-    toolbarButton(QStringLiteral("Delete"))->setChecked(pressed);
-}
+void FrmMain::setDeleteButtonPressed(bool pressed) { toolbarButton(QStringLiteral("Delete"))->setChecked(pressed); }
 
-void FrmMain::showProgress(const QString &path)
-{
-    m_loadFile->start(path);
-}
+void FrmMain::showProgress(const QString &path) { m_loadFile->start(path); }
 
-void FrmMain::updateProgress(int count, int percent)
-{
-    m_loadFile->setProgress(count, percent);
-}
+void FrmMain::updateProgress(int count, int percent) { m_loadFile->setProgress(count, percent); }
 
-void FrmMain::closeProgress()
-{
-    m_loadFile->finish();
-}
+void FrmMain::closeProgress() { m_loadFile->finish(); }

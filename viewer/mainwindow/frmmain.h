@@ -102,8 +102,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QAction *addItem(QMenu *menu, const QString &name, const QString &caption,
-                     void (FrmMain::*handler)(), const QKeySequence &shortcut = {});
+    QAction *addItem(QMenu *menu, const QString &name, const QString &caption, void (FrmMain::*handler)(),
+                     const QKeySequence &shortcut = {});
     void addSeparator(QMenu *menu, const QString &name);
     void applyResizeRules();
     void growBoard(int width, int centralHeight);

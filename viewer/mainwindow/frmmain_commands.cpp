@@ -1,15 +1,15 @@
 // Start-up, shut-down and the routing of menu, toolbar and board events to the commands.
 
+#include "frm_load_file.h"
 #include "frmmain.h"
 #include "hosted_board.h"
 #include "variation_link.h"
 #include "viewer/dialogs/frm_variation.h"
-#include "frm_load_file.h"
 #include "window_keys.h"
 
+#include "toolbar_icons.h"
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
-#include "toolbar_icons.h"
 
 #include "platform/property_bag.h"
 #include "platform/units.h"
@@ -59,8 +59,8 @@ FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *paren
     buildToolbar();
     buildStatusBar();
     m_gameList = new pavisto::GameListModel(m_state.Games, this);
-    m_commands = std::make_unique<pavisto::DatabaseCommands>(m_state, *m_gameList,
-                                                            static_cast<pavisto::DatabaseHost &>(*this));
+    m_commands =
+        std::make_unique<pavisto::DatabaseCommands>(m_state, *m_gameList, static_cast<pavisto::DatabaseHost &>(*this));
     m_loadFile = new FrmLoadFile(this);
     buildGameList();
 
@@ -78,10 +78,7 @@ FrmMain::~FrmMain()
     delete m_variation;
 }
 
-platform::BoardProxy &FrmMain::board() const
-{
-    return m_board->proxy();
-}
+platform::BoardProxy &FrmMain::board() const { return m_board->proxy(); }
 
 void FrmMain::startUp()
 {
@@ -213,8 +210,7 @@ void FrmMain::onBoardEvent(int eventId)
         ShowMoveList();
         UpdateCommandState();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -250,8 +246,7 @@ void FrmMain::Toolbar1_ButtonClick(const QString &key)
             // A failing command started from the toolbar simply ends.
             try {
                 (this->*handler)();
-            } catch (...) {
-            }
+            } catch (...) {}
             return;
         }
     }
@@ -263,10 +258,7 @@ void FrmMain::setItemsEnabled(std::initializer_list<QAction *> items, bool enabl
         item->setEnabled(enabled);
 }
 
-void FrmMain::mnuFileExit_Click()
-{
-    close();
-}
+void FrmMain::mnuFileExit_Click() { close(); }
 
 void FrmMain::mnuViewToolbar_Click()
 {
@@ -300,4 +292,3 @@ void FrmMain::openVariationBoard()
     m_variation->raise();
     m_variation->activateWindow();
 }
-

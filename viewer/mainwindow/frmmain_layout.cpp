@@ -11,13 +11,13 @@
 #include <QDateTime>
 #include <QFrame>
 #include <QLabel>
-#include <QTableView>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -37,7 +37,7 @@ QRect twipsRect(int left, int top, int width, int height)
     return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
-template <typename Widget>
+template<typename Widget>
 Widget *place(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *widget = new Widget(parent);
@@ -122,8 +122,8 @@ void FrmMain::buildControls()
     m_lstPGNFiles->setToolTip(QStringLiteral("Games loaded into database"));
 
     // The designed places of what moves when the board grows.
-    m_besideBoard = {m_lblMoveNumber, m_lblMoveText, m_lblOnMove, m_lblEPSquare, m_lblFifty, m_lblCastle,
-                     m_lblPly, m_lblGameLength, m_lstTags, m_txtMoveList};
+    m_besideBoard = {m_lblMoveNumber, m_lblMoveText, m_lblOnMove,     m_lblEPSquare, m_lblFifty,
+                     m_lblCastle,     m_lblPly,      m_lblGameLength, m_lstTags,     m_txtMoveList};
     m_belowMoveList = {annotationLabel, m_txtAnnotation, m_cmdClearAnnotation, m_cmdSetAnno};
     for (QWidget *widget : m_besideBoard + m_belowMoveList + QList<QWidget *>{m_txtPreview, m_lstPGNFiles})
         m_designed.insert(widget, widget->geometry());
@@ -139,8 +139,8 @@ void FrmMain::buildControls()
     connect(m_timer2, &QTimer::timeout, this, &FrmMain::CaptureScreen);
 }
 
-QAction *FrmMain::addItem(QMenu *menu, const QString &name, const QString &caption,
-                          void (FrmMain::*handler)(), const QKeySequence &shortcut)
+QAction *FrmMain::addItem(QMenu *menu, const QString &name, const QString &caption, void (FrmMain::*handler)(),
+                          const QKeySequence &shortcut)
 {
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
@@ -153,10 +153,7 @@ QAction *FrmMain::addItem(QMenu *menu, const QString &name, const QString &capti
     return item;
 }
 
-void FrmMain::addSeparator(QMenu *menu, const QString &name)
-{
-    menu->addSeparator()->setObjectName(name);
-}
+void FrmMain::addSeparator(QMenu *menu, const QString &name) { menu->addSeparator()->setObjectName(name); }
 
 void FrmMain::buildMenus()
 {
@@ -177,8 +174,7 @@ void FrmMain::buildMenus()
     addSeparator(file, QStringLiteral("mnuFileBar0"));
     addItem(file, QStringLiteral("mnuFileSave"), QStringLiteral("&Save Game"), &FrmMain::mnuFileSave_Click,
             QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save Game &As..."),
-            &FrmMain::mnuFileSaveAs_Click);
+    addItem(file, QStringLiteral("mnuFileSaveAs"), QStringLiteral("Save Game &As..."), &FrmMain::mnuFileSaveAs_Click);
     addItem(file, QStringLiteral("mnuFileSaveAll"), QStringLiteral("Save All"), &FrmMain::mnuFileSaveAll_Click,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     addItem(file, QStringLiteral("mnuFileSaveAllAs"), QStringLiteral("Save All As..."),
@@ -208,10 +204,10 @@ void FrmMain::buildMenus()
         ->setCheckable(true);
 
     QMenu *view = menu("mnuView", QStringLiteral("&View"));
-    for (QAction *item : {addItem(view, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"),
-                                  &FrmMain::mnuViewToolbar_Click),
-                          addItem(view, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &Bar"),
-                                  &FrmMain::mnuViewStatusBar_Click)}) {
+    for (QAction *item :
+         {addItem(view, QStringLiteral("mnuViewToolbar"), QStringLiteral("&Toolbar"), &FrmMain::mnuViewToolbar_Click),
+          addItem(view, QStringLiteral("mnuViewStatusBar"), QStringLiteral("Status &Bar"),
+                  &FrmMain::mnuViewStatusBar_Click)}) {
         item->setCheckable(true);
         item->setChecked(true);
     }
@@ -229,16 +225,15 @@ void FrmMain::buildMenus()
             &FrmMain::mnuPlayerMoveFirst_Click, QKeySequence(Qt::Key_Home));
     addItem(player, QStringLiteral("mnuPlayerMovePrevious"), QStringLiteral("Move Previous"),
             &FrmMain::mnuPlayerMovePrevious_Click, QKeySequence(Qt::Key_Left));
-    addItem(player, QStringLiteral("mnuPlayerMoveNext"), QStringLiteral("Move Next"),
-            &FrmMain::mnuPlayerMoveNext_Click, QKeySequence(Qt::Key_Right));
-    addItem(player, QStringLiteral("mnuPlayerMoveLast"), QStringLiteral("Move Last"),
-            &FrmMain::mnuPlayerMoveLast_Click, QKeySequence(Qt::Key_End));
+    addItem(player, QStringLiteral("mnuPlayerMoveNext"), QStringLiteral("Move Next"), &FrmMain::mnuPlayerMoveNext_Click,
+            QKeySequence(Qt::Key_Right));
+    addItem(player, QStringLiteral("mnuPlayerMoveLast"), QStringLiteral("Move Last"), &FrmMain::mnuPlayerMoveLast_Click,
+            QKeySequence(Qt::Key_End));
     addSeparator(player, QStringLiteral("mnuPlayerBar1"));
     addItem(player, QStringLiteral("mnuPlayerPreviousGame"), QStringLiteral("Previous Game"),
             &FrmMain::mnuPlayerPreviousGame_Click)
         ->setShortcuts({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_PageUp)});
-    addItem(player, QStringLiteral("mnuPlayerNextGame"), QStringLiteral("Next Game"),
-            &FrmMain::mnuPlayerNextGame_Click)
+    addItem(player, QStringLiteral("mnuPlayerNextGame"), QStringLiteral("Next Game"), &FrmMain::mnuPlayerNextGame_Click)
         ->setShortcuts({QKeySequence(Qt::Key_Down), QKeySequence(Qt::Key_PageDown)});
     addSeparator(player, QStringLiteral("mnuPlayerBar2"));
     addItem(player, QStringLiteral("mnuPlayerStartAP"), QStringLiteral("Start Auto Play"),

@@ -107,8 +107,7 @@ void FrmMain::buildGameList()
 
 void FrmMain::updateListCount()
 {
-    m_lblListCount->setText(
-        QStringLiteral("%1 of %2 games").arg(m_gameList->rowCount()).arg(m_gameList->totalCount()));
+    m_lblListCount->setText(QStringLiteral("%1 of %2 games").arg(m_gameList->rowCount()).arg(m_gameList->totalCount()));
 }
 
 int FrmMain::selectedGame() const

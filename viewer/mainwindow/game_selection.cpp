@@ -3,8 +3,8 @@
 
 #include "frmmain.h"
 #include "hosted_board.h"
-#include "viewer/database/game_text.h"
 #include "viewer/database/database_commands.h"
+#include "viewer/database/game_text.h"
 #include "viewer/database/movetext_plies.h"
 #include "viewer/dialogs/frm_tag_editor.h"
 
@@ -12,19 +12,13 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 
-int FrmMain::listIndex() const
-{
-    return m_lstPGNFiles->currentIndex().row();
-}
+int FrmMain::listIndex() const { return m_lstPGNFiles->currentIndex().row(); }
 
-int FrmMain::listCount() const
-{
-    return m_lstPGNFiles->model()->rowCount();
-}
+int FrmMain::listCount() const { return m_lstPGNFiles->model()->rowCount(); }
 
 void FrmMain::selectListIndex(int index)
 {
@@ -96,10 +90,7 @@ void FrmMain::LoadGame()
     showDeletedState(games.isDeleted(game));
 }
 
-void FrmMain::ShowTagList()
-{
-    showTagLines(game_text::nonEmptyLines(m_state.Games.tags(m_state.CurrentGame)));
-}
+void FrmMain::ShowTagList() { showTagLines(game_text::nonEmptyLines(m_state.Games.tags(m_state.CurrentGame))); }
 
 void FrmMain::showTagLines(const QStringList &lines)
 {

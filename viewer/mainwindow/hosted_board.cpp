@@ -2,8 +2,7 @@
 
 HostedBoard::HostedBoard(QWidget *parent, const platform::PropertyBag *bag)
     : QObject(parent), m_proxy(platform::BoardProxy::create(parent, this, bag))
-{
-}
+{}
 
 HostedBoard::~HostedBoard()
 {
@@ -11,7 +10,4 @@ HostedBoard::~HostedBoard()
         m_proxy.dispatch()->connectEvents(nullptr);
 }
 
-void HostedBoard::componentEvent(platform::DispId eventId)
-{
-    Q_EMIT boardEvent(eventId);
-}
+void HostedBoard::componentEvent(platform::DispId eventId) { Q_EMIT boardEvent(eventId); }

@@ -1,9 +1,6 @@
 #include "modal_prompts.h"
 
-ModalPrompts::ModalPrompts() : m_target(&platform::prompts())
-{
-    platform::setPrompts(this);
-}
+ModalPrompts::ModalPrompts() : m_target(&platform::prompts()) { platform::setPrompts(this); }
 
 ModalPrompts::~ModalPrompts()
 {
@@ -11,7 +8,7 @@ ModalPrompts::~ModalPrompts()
         platform::setPrompts(m_target);
 }
 
-template <typename Call>
+template<typename Call>
 auto ModalPrompts::whileOpen(Call call)
 {
     ++m_open;

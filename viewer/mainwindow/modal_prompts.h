@@ -22,7 +22,7 @@ public:
     std::optional<quint32> color(quint32 initial) override;
 
 private:
-    template <typename Call>
+    template<typename Call>
     auto whileOpen(Call call);
 
     platform::Prompts *m_target = nullptr;

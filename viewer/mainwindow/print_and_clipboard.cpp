@@ -30,8 +30,8 @@ struct EditorCommand {
 const QList<EditorCommand> &plainTextEditors()
 {
     static const QList<EditorCommand> editors = {
-        {"gnome-text-editor", {}}, {"gedit", {}},     {"kwrite", {}},     {"kate", {}},
-        {"mousepad", {}},          {"xed", {}},       {"pluma", {}},      {"featherpad", {}},
+        {"gnome-text-editor", {}}, {"gedit", {}},   {"kwrite", {}}, {"kate", {}},
+        {"mousepad", {}},          {"xed", {}},     {"pluma", {}},  {"featherpad", {}},
         {"leafpad", {}},           {"l3afpad", {}},
     };
     return editors;
@@ -69,7 +69,7 @@ QString programList(const QList<EditorCommand> &editors)
 }
 
 // Shows a secondary window, creating it afresh when it is not open.
-template <typename Window>
+template<typename Window>
 void showOnce(QPointer<Window> &window, QWidget *parent)
 {
     if (!window) {
@@ -89,10 +89,7 @@ QString FrmMain::gameText() const
     return game_print_text::gameText(tagLines(), game_print_text::moveListOfStyle(board(), m_state.MoveListStyle));
 }
 
-void FrmMain::mnuFilePrint_Click()
-{
-    game_print_text::printText(gameText());
-}
+void FrmMain::mnuFilePrint_Click() { game_print_text::printText(gameText()); }
 
 void FrmMain::mnuEditCopyClipboard_Click()
 {
@@ -108,10 +105,7 @@ void FrmMain::mnuEditCopyBitmap_Click()
     repaint();
 }
 
-void FrmMain::mnuEditCopyFEN_Click()
-{
-    platform::desktop().setClipboardText(board().forsythOfPly(board().Ply()));
-}
+void FrmMain::mnuEditCopyFEN_Click() { platform::desktop().setClipboardText(board().forsythOfPly(board().Ply())); }
 
 // A FEN starts a new game from that position; PGN text adds its games to the list as
 // new games and loads the first of them.
@@ -119,9 +113,7 @@ void FrmMain::mnuEditPaste_Click()
 {
     const QString text = platform::desktop().clipboardText();
     switch (pavisto::pastedKind(text)) {
-    case pavisto::PastedKind::Fen:
-        startGameFromPosition(text.simplified());
-        return;
+    case pavisto::PastedKind::Fen: startGameFromPosition(text.simplified()); return;
     case pavisto::PastedKind::Pgn: {
         const int first = m_state.Games.count() + 1;
         if (pavisto::appendPgnGames(m_state.Games, text) == 0)
@@ -133,8 +125,7 @@ void FrmMain::mnuEditPaste_Click()
         UpdateCommandState();
         return;
     }
-    case pavisto::PastedKind::Nothing:
-        break;
+    case pavisto::PastedKind::Nothing: break;
     }
     platform::messageBox(QStringLiteral("The clipboard holds neither a FEN position nor PGN games."),
                          platform::MessageButtons::Ok, platform::MessageIcon::Information, QStringLiteral("Paste"));
@@ -170,18 +161,11 @@ void FrmMain::mnuToolsEditorsWordPad_Click()
 {
     if (startFirstEditor(wordProcessors()))
         return;
-    platform::messageBox(QStringLiteral("No word processor could be started; none of %1 was found.")
-                             .arg(programList(wordProcessors())),
-                         platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
-                         QCoreApplication::applicationName());
+    platform::messageBox(
+        QStringLiteral("No word processor could be started; none of %1 was found.").arg(programList(wordProcessors())),
+        platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, QCoreApplication::applicationName());
 }
 
-void FrmMain::mnuHelpHelp_Click()
-{
-    showOnce(m_help, this);
-}
+void FrmMain::mnuHelpHelp_Click() { showOnce(m_help, this); }
 
-void FrmMain::mnuHelpAbout_Click()
-{
-    showOnce(m_about, this);
-}
+void FrmMain::mnuHelpAbout_Click() { showOnce(m_about, this); }

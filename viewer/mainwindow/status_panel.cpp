@@ -2,14 +2,14 @@
 
 #include "frmmain.h"
 #include "hosted_board.h"
-#include "viewer/database/game_text.h"
 #include "viewer/database/database_commands.h"
+#include "viewer/database/game_text.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -111,8 +111,8 @@ void FrmMain::UpdateCommandState()
     m_panels[0]->setText(entries >= 1
                              ? QStringLiteral("Game %1 Of %2").arg(qMax(0, selectedGame())).arg(state.Games.count())
                              : QString());
-    m_panels[1]->setText(game_text::lastMoveText(ply, ply > 0 ? b.forsythOfPly(ply) : QString(),
-                                                 b.MoveNumber_Move(), b.MoveText()));
+    m_panels[1]->setText(
+        game_text::lastMoveText(ply, ply > 0 ? b.forsythOfPly(ply) : QString(), b.MoveNumber_Move(), b.MoveText()));
 
     if (b.PMCapture() == FiftyMovesInPlies) {
         platform::messageBox(QStringLiteral("Fifty move rule:\r\n\r\n"

@@ -29,6 +29,5 @@ const QList<ToolbarButton> &toolbarButtons()
 
 QIcon toolbarIcon(const ToolbarButton &button)
 {
-    return QIcon::fromTheme(button.themeIcon,
-                            QIcon(QStringLiteral(":/icons/%1.svg").arg(button.fallbackIcon)));
+    return QIcon::fromTheme(button.themeIcon, QIcon(QStringLiteral(":/icons/%1.svg").arg(button.fallbackIcon)));
 }

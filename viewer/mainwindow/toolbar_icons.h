@@ -8,8 +8,8 @@
 struct ToolbarButton {
     QString key;
     QString tooltip;
-    QString themeIcon;     // name in the desktop's icon theme
-    QString fallbackIcon;  // built-in picture under :/icons
+    QString themeIcon;       // name in the desktop's icon theme
+    QString fallbackIcon;    // built-in picture under :/icons
     bool groupStart = false; // a separator goes before it
 };
 

@@ -3,20 +3,11 @@
 
 #include <QPlainTextEdit>
 
-platform::BoardProxy &FrmMain::VariationLink::mainBoard()
-{
-    return m_window.board();
-}
+platform::BoardProxy &FrmMain::VariationLink::mainBoard() { return m_window.board(); }
 
-MainGameIdentity FrmMain::VariationLink::mainGame() const
-{
-    return m_window.m_shownGame;
-}
+MainGameIdentity FrmMain::VariationLink::mainGame() const { return m_window.m_shownGame; }
 
-QStringList FrmMain::VariationLink::mainTagLines() const
-{
-    return m_window.tagLines();
-}
+QStringList FrmMain::VariationLink::mainTagLines() const { return m_window.tagLines(); }
 
 void FrmMain::VariationLink::setMainMoveListText(const QString &crlfText)
 {

@@ -27,10 +27,7 @@ WindowKeys::WindowKeys(QWidget *window) : QObject(window), m_window(window)
         watch(widget);
 }
 
-void WindowKeys::watch(QWidget *widget)
-{
-    widget->installEventFilter(this);
-}
+void WindowKeys::watch(QWidget *widget) { widget->installEventFilter(this); }
 
 bool WindowKeys::isWindowCommand(const QKeyEvent &key) const
 {

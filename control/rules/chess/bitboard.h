@@ -11,7 +11,7 @@ using Square = std::int8_t;
 inline constexpr Square NoSquare = -1;
 using Bitboard = std::uint64_t;
 
-constexpr Square makeSquare(int file, int rank) { return static_cast<Square>(rank * 8 + file); }  // both 0..7
+constexpr Square makeSquare(int file, int rank) { return static_cast<Square>(rank * 8 + file); } // both 0..7
 constexpr int fileOf(Square square) { return square & 7; }
 constexpr int rankOf(Square square) { return square >> 3; }
 constexpr Bitboard bit(Square square) { return Bitboard{1} << square; }
@@ -57,8 +57,8 @@ struct Tables {
     std::array<std::array<std::uint8_t, 64>, 8> rankAttacks{};
     std::array<Bitboard, 64> knight{};
     std::array<Bitboard, 64> king{};
-    std::array<std::array<Bitboard, 64>, 2> pawn{};  // squares a pawn of that colour attacks
-    std::array<std::array<Bitboard, 64>, 64> between{};  // squares strictly between two on a line
+    std::array<std::array<Bitboard, 64>, 2> pawn{};     // squares a pawn of that colour attacks
+    std::array<std::array<Bitboard, 64>, 64> between{}; // squares strictly between two on a line
 };
 
 constexpr Tables makeTables()

@@ -12,11 +12,11 @@ inline constexpr std::string_view StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP
 // Why a FEN text was not read.
 enum class FenError {
     None,
-    Placement,   // not eight ranks of eight squares, or a letter that is no piece
-    Side,        // the side to move is neither "w" nor "b"
-    Castling,    // a castling field other than "-" or letters of "KQkq"
-    EnPassant,   // an en-passant field that is not "-" or a square name
-    Clock,       // a halfmove clock or move number that is not a number
+    Placement, // not eight ranks of eight squares, or a letter that is no piece
+    Side,      // the side to move is neither "w" nor "b"
+    Castling,  // a castling field other than "-" or letters of "KQkq"
+    EnPassant, // an en-passant field that is not "-" or a square name
+    Clock,     // a halfmove clock or move number that is not a number
 };
 
 struct FenReading {

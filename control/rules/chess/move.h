@@ -12,7 +12,7 @@ namespace tolvar::chess {
 struct Move {
     Square from = NoSquare;
     Square to = NoSquare;
-    PieceType promotion = PieceType::None;  // the piece a pawn becomes
+    PieceType promotion = PieceType::None; // the piece a pawn becomes
 
     friend constexpr bool operator==(Move, Move) = default;
 };

@@ -7,7 +7,7 @@ constexpr PieceType promotionTypes[4] = {PieceType::Queen, PieceType::Rook, Piec
 
 // Calls `visit` with every candidate move of the side to move (legality not yet tested);
 // `visit` returns true to stop.
-template <typename Visit>
+template<typename Visit>
 bool forEachCandidate(const Position &position, Visit visit)
 {
     const Color us = position.sideToMove();
@@ -41,8 +41,8 @@ bool forEachCandidate(const Position &position, Visit visit)
             if (pawnTo(from, popLowest(targets)))
                 return true;
     }
-    for (const PieceType type : {PieceType::Knight, PieceType::Bishop, PieceType::Rook, PieceType::Queen,
-                                 PieceType::King}) {
+    for (const PieceType type :
+         {PieceType::Knight, PieceType::Bishop, PieceType::Rook, PieceType::Queen, PieceType::King}) {
         for (Bitboard movers = position.pieces(us, type); movers;) {
             const Square from = popLowest(movers);
             for (Bitboard targets = attacksOf(type, from, occupancy) & ~own; targets;)

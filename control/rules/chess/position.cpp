@@ -34,10 +34,7 @@ constexpr bool isPromotionPiece(PieceType type)
 
 } // namespace
 
-CastlingSquares castlingSquares(CastlingRight right)
-{
-    return castlingTable[rightIndex(right)];
-}
+CastlingSquares castlingSquares(CastlingRight right) { return castlingTable[rightIndex(right)]; }
 
 Bitboard attacksOf(PieceType type, Square from, Bitboard occupancy)
 {

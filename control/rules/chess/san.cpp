@@ -59,7 +59,7 @@ std::string_view withoutSuffixes(std::string_view token)
 // The parts of a piece or pawn move once its marks are off.
 struct Written {
     PieceType piece = PieceType::Pawn;
-    int fromFile = -1;  // 0..7 when written
+    int fromFile = -1; // 0..7 when written
     int fromRank = -1;
     Square to = NoSquare;
     PieceType promotion = PieceType::None;
@@ -75,7 +75,8 @@ bool takePromotion(std::string_view &body, Written &written)
         return written.promotion != PieceType::None;
     }
     if (body.size() >= 2 && (body[body.size() - 2] == '=' || body[body.size() - 2] == '/')) {
-        const char letter = static_cast<char>(body.back() >= 'a' && body.back() <= 'z' ? body.back() - 32 : body.back());
+        const char letter =
+            static_cast<char>(body.back() >= 'a' && body.back() <= 'z' ? body.back() - 32 : body.back());
         written.promotion = letter == 'P' ? PieceType::Pawn : pieceOfLetter(letter);
         body.remove_suffix(2);
         return written.promotion != PieceType::None;
@@ -144,8 +145,8 @@ bool isCastlingText(std::string_view body, bool &queenSide)
 SanReading resolveCastling(const Position &position, bool queenSide)
 {
     const bool white = position.sideToMove() == Color::White;
-    const CastlingRight right = white ? (queenSide ? WhiteQueenSide : WhiteKingSide)
-                                      : (queenSide ? BlackQueenSide : BlackKingSide);
+    const CastlingRight right =
+        white ? (queenSide ? WhiteQueenSide : WhiteKingSide) : (queenSide ? BlackQueenSide : BlackKingSide);
     const CastlingSquares squares = castlingSquares(right);
     const Move move{squares.kingFrom, squares.kingTo};
     return {move, position.isLegal(move) ? SanError::None : SanError::Illegal};
@@ -229,8 +230,8 @@ std::string writeSan(const Position &position, Move move)
 {
     std::string san;
     const Piece mover = position.pieceAt(move.from);
-    const bool capture = !position.pieceAt(move.to).isNone()
-                         || (mover.type == PieceType::Pawn && fileOf(move.from) != fileOf(move.to));
+    const bool capture =
+        !position.pieceAt(move.to).isNone() || (mover.type == PieceType::Pawn && fileOf(move.from) != fileOf(move.to));
     const auto appendSquare = [&san](Square square) {
         san += static_cast<char>('a' + fileOf(square));
         san += static_cast<char>('1' + rankOf(square));

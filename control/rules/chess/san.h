@@ -10,13 +10,13 @@ namespace tolvar::chess {
 // Why a written move was not made.
 enum class SanError {
     None,
-    Syntax,            // the token is no move
-    NullMove,          // "--" or "Z0": a pass, which is not a move
-    NoPiece,           // no piece of the kind named can go to that square
-    Illegal,           // a piece can go there but the move is not legal (pin, check, own piece, no right)
-    Ambiguous,         // more than one piece of the kind named can make the move
-    MissingPromotion,  // a pawn reaches the last rank without saying what it becomes
-    BadPromotion,      // a promotion to no piece of Q, R, B, N, or away from the last rank
+    Syntax,           // the token is no move
+    NullMove,         // "--" or "Z0": a pass, which is not a move
+    NoPiece,          // no piece of the kind named can go to that square
+    Illegal,          // a piece can go there but the move is not legal (pin, check, own piece, no right)
+    Ambiguous,        // more than one piece of the kind named can make the move
+    MissingPromotion, // a pawn reaches the last rank without saying what it becomes
+    BadPromotion,     // a promotion to no piece of Q, R, B, N, or away from the last rank
 };
 
 struct SanReading {

@@ -14,7 +14,7 @@ struct DragCase {
     std::string promotionPiece;
     std::string san;
     std::string fenAfter;
-    std::string result;  // GameResult afterwards
+    std::string result; // GameResult afterwards
 };
 
 class AcceptedDrags : public EngineTest, public ::testing::WithParamInterface<DragCase> {};
@@ -45,42 +45,43 @@ TEST_P(AcceptedDrags, RecordTheMoveAsSan)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, AcceptedDrags,
-    ::testing::Values(
-        DragCase{"PawnDoubleStep", std::string(StartFen), "e2", "e4", "Q", "e4",
-                 "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "*"},
-        DragCase{"PawnCapture", "rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 2", "e4", "d5", "Q",
-                 "exd5", "rnbqkbnr/ppp1pppp/8/3P4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2", "*"},
-        DragCase{"EnPassant", "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", "e5", "f6", "Q",
-                 "exf6", "rnbqkbnr/ppp1p1pp/5P2/3p4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3", "*"},
-        DragCase{"PromotionToQueenGivesCheck", "k7/4P3/8/8/8/8/8/4K3 w - - 0 50", "e7", "e8", "Q", "e8=Q+",
-                 "k3Q3/8/8/8/8/8/8/4K3 b - - 0 50", "*"},
-        DragCase{"CapturePromotionToKnight", "3rk3/4P3/8/8/8/8/8/K7 w - - 3 50", "e7", "d8", "N", "exd8=N",
-                 "3Nk3/8/8/8/8/8/8/K7 b - - 0 50", "*"},
-        DragCase{"BlackPromotes", "4k3/8/8/8/8/8/p7/4K3 b - - 0 60", "a2", "a1", "R", "a1=R+",
-                 "4k3/8/8/8/8/8/8/r3K3 w - - 0 61", "*"},
-        DragCase{"CastlingKingSide", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "g1", "Q", "O-O",
-                 "r3k2r/8/8/8/8/8/8/R4RK1 b kq - 1 1", "*"},
-        DragCase{"CastlingQueenSideWithCheck", "r3k2r/8/8/8/8/8/8/R2K3R b kq - 0 1", "e8", "c8", "Q", "O-O-O+",
-                 "2kr3r/8/8/8/8/8/8/R2K3R w - - 1 2", "*"},
-        DragCase{"KnightByFile", "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", "b1", "d2", "Q", "Nbd2",
-                 "4k3/8/8/8/8/5N2/3N4/4K3 b - - 1 1", "*"},
-        DragCase{"RookByRank", "4k3/8/8/R7/8/8/8/R3K3 w Q - 0 1", "a1", "a3", "Q", "R1a3",
-                 "4k3/8/8/R7/8/R7/8/4K3 b - - 1 1", "*"},
-        // Both queens reach b3; the rival test runs on the position before the move.
-        DragCase{"QueenByFileBeforeTheMove", "4k3/8/8/8/8/2Q5/1Q6/4K3 w - - 0 1", "b2", "b3", "Q", "Qbb3",
-                 "4k3/8/8/8/8/1QQ5/8/4K3 b - - 1 1", "*"},
-        DragCase{"QueenBySquareAmongThree", "8/8/1k6/8/Q6Q/8/8/K6Q w - - 0 1", "h4", "e4", "Q", "Qh4e4",
-                 "8/8/1k6/8/Q3Q3/8/8/K6Q b - - 1 1", "*"},
-        DragCase{"PinnedRivalIsNoRival", "4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1", "g1", "f3", "Q", "Nf3",
-                 "4k3/8/8/8/1b6/5N2/3N4/4K3 b - - 1 1", "*"},
-        DragCase{"RookGivesCheck", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "a1", "a8", "Q", "Ra8+",
-                 "R3k3/8/8/8/8/8/8/4K3 b - - 1 1", "*"},
-        DragCase{"KingCaptures", "4k3/8/8/8/8/8/4r3/4K3 w - - 7 1", "e1", "e2", "Q", "Kxe2",
-                 "4k3/8/8/8/8/8/4K3/8 b - - 0 1", "*"},
-        DragCase{"WhiteMates", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4", "h5", "f7",
-                 "Q", "Qxf7#", "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", "1-0"},
-        DragCase{"BlackMates", "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2", "d8", "h4", "Q",
-                 "Qh4#", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "0-1"}),
+    ::testing::Values(DragCase{"PawnDoubleStep", std::string(StartFen), "e2", "e4", "Q", "e4",
+                               "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", "*"},
+                      DragCase{"PawnCapture", "rnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 2", "e4",
+                               "d5", "Q", "exd5", "rnbqkbnr/ppp1pppp/8/3P4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2", "*"},
+                      DragCase{"EnPassant", "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 3", "e5", "f6",
+                               "Q", "exf6", "rnbqkbnr/ppp1p1pp/5P2/3p4/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3", "*"},
+                      DragCase{"PromotionToQueenGivesCheck", "k7/4P3/8/8/8/8/8/4K3 w - - 0 50", "e7", "e8", "Q",
+                               "e8=Q+", "k3Q3/8/8/8/8/8/8/4K3 b - - 0 50", "*"},
+                      DragCase{"CapturePromotionToKnight", "3rk3/4P3/8/8/8/8/8/K7 w - - 3 50", "e7", "d8", "N",
+                               "exd8=N", "3Nk3/8/8/8/8/8/8/K7 b - - 0 50", "*"},
+                      DragCase{"BlackPromotes", "4k3/8/8/8/8/8/p7/4K3 b - - 0 60", "a2", "a1", "R", "a1=R+",
+                               "4k3/8/8/8/8/8/8/r3K3 w - - 0 61", "*"},
+                      DragCase{"CastlingKingSide", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1", "g1", "Q", "O-O",
+                               "r3k2r/8/8/8/8/8/8/R4RK1 b kq - 1 1", "*"},
+                      DragCase{"CastlingQueenSideWithCheck", "r3k2r/8/8/8/8/8/8/R2K3R b kq - 0 1", "e8", "c8", "Q",
+                               "O-O-O+", "2kr3r/8/8/8/8/8/8/R2K3R w - - 1 2", "*"},
+                      DragCase{"KnightByFile", "4k3/8/8/8/8/5N2/8/1N2K3 w - - 0 1", "b1", "d2", "Q", "Nbd2",
+                               "4k3/8/8/8/8/5N2/3N4/4K3 b - - 1 1", "*"},
+                      DragCase{"RookByRank", "4k3/8/8/R7/8/8/8/R3K3 w Q - 0 1", "a1", "a3", "Q", "R1a3",
+                               "4k3/8/8/R7/8/R7/8/4K3 b - - 1 1", "*"},
+                      // Both queens reach b3; the rival test runs on the position before the move.
+                      DragCase{"QueenByFileBeforeTheMove", "4k3/8/8/8/8/2Q5/1Q6/4K3 w - - 0 1", "b2", "b3", "Q", "Qbb3",
+                               "4k3/8/8/8/8/1QQ5/8/4K3 b - - 1 1", "*"},
+                      DragCase{"QueenBySquareAmongThree", "8/8/1k6/8/Q6Q/8/8/K6Q w - - 0 1", "h4", "e4", "Q", "Qh4e4",
+                               "8/8/1k6/8/Q3Q3/8/8/K6Q b - - 1 1", "*"},
+                      DragCase{"PinnedRivalIsNoRival", "4k3/8/8/8/1b6/8/3N4/4K1N1 w - - 0 1", "g1", "f3", "Q", "Nf3",
+                               "4k3/8/8/8/1b6/5N2/3N4/4K3 b - - 1 1", "*"},
+                      DragCase{"RookGivesCheck", "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "a1", "a8", "Q", "Ra8+",
+                               "R3k3/8/8/8/8/8/8/4K3 b - - 1 1", "*"},
+                      DragCase{"KingCaptures", "4k3/8/8/8/8/8/4r3/4K3 w - - 7 1", "e1", "e2", "Q", "Kxe2",
+                               "4k3/8/8/8/8/8/4K3/8 b - - 0 1", "*"},
+                      DragCase{"WhiteMates", "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4",
+                               "h5", "f7", "Q", "Qxf7#",
+                               "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", "1-0"},
+                      DragCase{"BlackMates", "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2", "d8",
+                               "h4", "Q", "Qh4#", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+                               "0-1"}),
     [](const ::testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
 
 // A drop that must be refused, leaving everything as it was.
@@ -127,23 +128,22 @@ TEST_P(RefusedDrags, PutThePieceBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, RefusedDrags,
-    ::testing::Values(
-        RefusedCase{"PieceOfTheSideNotOnMove", std::string(StartFen), "e7", "e5"},
-        RefusedCase{"BrokenPieceRule", std::string(StartFen), "g1", "g3"},
-        RefusedCase{"PawnCaptureOntoEmptySquare", std::string(StartFen), "e2", "d3"},
-        RefusedCase{"SameSquare", std::string(StartFen), "g1", "g1"},
-        RefusedCase{"OwnPiece", std::string(StartFen), "d1", "d2"},
-        RefusedCase{"TargetIsTheKing", "k7/8/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a8"},
-        RefusedCase{"KingNextToKing", "8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3", "d4"},
-        RefusedCase{"PinnedPiece", "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1", "e2", "c3"},
-        RefusedCase{"DoubleStepOfAPinnedPawn", "4k3/8/8/8/8/8/1K1P3r/8 w - - 0 1", "d2", "d4"},
-        RefusedCase{"RookLeavingCornerIntoCheck", "4k3/8/8/8/8/8/8/R3K2r w Q - 0 1", "a1", "a2"},
-        RefusedCase{"EnPassantExposingTheKing", "8/8/8/K2pP2r/8/8/8/7k w - d6 0 1", "e5", "d6"},
-        RefusedCase{"PromotionOfAPinnedPawn", "7b/6P1/5K2/8/8/8/8/k7 w - - 0 1", "g7", "g8"},
-        RefusedCase{"CastlingThroughAttack", "4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "e1", "g1"},
-        RefusedCase{"CastlingOutOfCheck", "4k3/8/8/8/8/8/4r3/R3K3 w Q - 0 1", "e1", "c1"},
-        RefusedCase{"CastlingWithoutTheRight", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "e1", "g1"},
-        RefusedCase{"CastlingThroughAPiece", "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1", "c1"}),
+    ::testing::Values(RefusedCase{"PieceOfTheSideNotOnMove", std::string(StartFen), "e7", "e5"},
+                      RefusedCase{"BrokenPieceRule", std::string(StartFen), "g1", "g3"},
+                      RefusedCase{"PawnCaptureOntoEmptySquare", std::string(StartFen), "e2", "d3"},
+                      RefusedCase{"SameSquare", std::string(StartFen), "g1", "g1"},
+                      RefusedCase{"OwnPiece", std::string(StartFen), "d1", "d2"},
+                      RefusedCase{"TargetIsTheKing", "k7/8/8/8/8/8/8/R3K3 w - - 0 1", "a1", "a8"},
+                      RefusedCase{"KingNextToKing", "8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3", "d4"},
+                      RefusedCase{"PinnedPiece", "4k3/4r3/8/8/8/8/4N3/4K3 w - - 0 1", "e2", "c3"},
+                      RefusedCase{"DoubleStepOfAPinnedPawn", "4k3/8/8/8/8/8/1K1P3r/8 w - - 0 1", "d2", "d4"},
+                      RefusedCase{"RookLeavingCornerIntoCheck", "4k3/8/8/8/8/8/8/R3K2r w Q - 0 1", "a1", "a2"},
+                      RefusedCase{"EnPassantExposingTheKing", "8/8/8/K2pP2r/8/8/8/7k w - d6 0 1", "e5", "d6"},
+                      RefusedCase{"PromotionOfAPinnedPawn", "7b/6P1/5K2/8/8/8/8/k7 w - - 0 1", "g7", "g8"},
+                      RefusedCase{"CastlingThroughAttack", "4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "e1", "g1"},
+                      RefusedCase{"CastlingOutOfCheck", "4k3/8/8/8/8/8/4r3/R3K3 w Q - 0 1", "e1", "c1"},
+                      RefusedCase{"CastlingWithoutTheRight", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "e1", "g1"},
+                      RefusedCase{"CastlingThroughAPiece", "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1", "c1"}),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, DragOverLiftsThePieceAndACancelPutsItBack)

@@ -84,9 +84,8 @@ TEST_F(EngineTest, ReplayShowsTheBusyPointerUntilBeforeTheMessage)
 {
     std::vector<std::string> trace;
     // Each change of the pointer notes how many messages were shown before it.
-    platform::setBusyPointerHandler([&](bool busy) {
-        trace.push_back((busy ? "busy " : "normal ") + std::to_string(prompts.records().size()));
-    });
+    platform::setBusyPointerHandler(
+        [&](bool busy) { trace.push_back((busy ? "busy " : "normal ") + std::to_string(prompts.records().size())); });
     engine.setEventHandler([&trace](EngineEvent event) {
         if (event == E::LoadGameComplete)
             trace.push_back("complete");

@@ -8,9 +8,9 @@ namespace {
 struct ScanCase {
     const char *name;
     std::string movetext;
-    std::vector<std::string> moves;  // MoveSAN of entries 1..n
-    std::string result;              // GameResult afterwards
-    bool bufferEmptied;              // the text ended without a result token
+    std::vector<std::string> moves; // MoveSAN of entries 1..n
+    std::string result;             // GameResult afterwards
+    bool bufferEmptied;             // the text ended without a result token
 };
 
 class ScannerTable : public EngineTest, public ::testing::WithParamInterface<ScanCase> {};
@@ -43,12 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LineFeedIsNoSeparator", "1.e4\ne5 2.d4", {"e4\ne5", "d4"}, "*", true},
         ScanCase{"CommentGluedToMove", "e4{good} e5", {"e4{good}", "e5"}, "*", true},
         ScanCase{"GlyphsAndVariationsAreNoMoves", "1.e4 $1 (1.d4) e5", {"e4", "e5"}, "*", true},
-        ScanCase{"NestedVariationWithBraces", "1.e4 (1.d4 (1.c4) {a ) inside} d5) e5 2.Nf3", {"e4", "e5", "Nf3"}, "*",
-                 true},
+        ScanCase{
+            "NestedVariationWithBraces", "1.e4 (1.d4 (1.c4) {a ) inside} d5) e5 2.Nf3", {"e4", "e5", "Nf3"}, "*", true},
         ScanCase{"UnclosedVariationRunsToTheEnd", "1.e4 e5 (1...c5 2.Nf3 1-0", {"e4", "e5"}, "*", true},
         ScanCase{"ResultInsideVariationEndsNothing", "1.e4 (1.d4 1-0) e5 0-1", {"e4", "e5"}, "0-1", false},
-        ScanCase{"SuffixGlyphsComeOffTheMove", "1.e4! e5?! 2.Qh5?? Nc6!! 3.Bc4!? O-O?", {"e4", "e5", "Qh5", "Nc6", "Bc4", "O-O"},
-                 "*", true},
+        ScanCase{"SuffixGlyphsComeOffTheMove",
+                 "1.e4! e5?! 2.Qh5?? Nc6!! 3.Bc4!? O-O?",
+                 {"e4", "e5", "Qh5", "Nc6", "Bc4", "O-O"},
+                 "*",
+                 true},
         ScanCase{"GlyphAfterZeroCastling", "1.e4 e5 2.0-0!", {"e4", "e5", "0-0"}, "*", true},
         ScanCase{"DollarWithoutDigitsIsAWord", "1.e4 $ e5", {"e4", "$", "e5"}, "*", true},
         ScanCase{"ResultAfterLongGameNumber", "119.Kh1 1-0", {"Kh1"}, "1-0", false}),
@@ -147,7 +150,7 @@ TEST_F(EngineTest, ScannerStopsAtFiveHundredPliesWithAMessage)
     EXPECT_EQ(prompts.records()[0].buttons, platform::MessageButtons::Ok);
 
     prompts.clearRecords();
-    movetext.resize(movetext.size() - 4);  // exactly 500 plies fit
+    movetext.resize(movetext.size() - 4); // exactly 500 plies fit
     scan(movetext);
     EXPECT_EQ(engine.GameLength, MaxPly);
     EXPECT_TRUE(prompts.records().isEmpty());

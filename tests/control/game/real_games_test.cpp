@@ -12,9 +12,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct PgnGame {
-    std::string source;    // file and game number, for failure messages
-    std::string fen;       // the FEN tag, "" when the game starts from the start position
-    std::string movetext;  // trimmed lines, each ending in one space and CR LF, as the viewer stores them
+    std::string source;   // file and game number, for failure messages
+    std::string fen;      // the FEN tag, "" when the game starts from the start position
+    std::string movetext; // trimmed lines, each ending in one space and CR LF, as the viewer stores them
 };
 
 std::string trimmed(std::string line)
@@ -65,7 +65,8 @@ std::vector<PgnGame> readGames(const fs::path &path)
 bool onlySanMovesCommentsAndResult(const std::string &movetext)
 {
     static const std::regex comment(R"(\{[^}]*\})");
-    static const std::regex san(R"((\d+\.+)?([NBRQK][a-h1-8]?x?[a-h][1-8]|[a-h](x[a-h])?[1-8](=[NBRQ])?|O-O(-O)?|0-0(-0)?)[+#]?)");
+    static const std::regex san(
+        R"((\d+\.+)?([NBRQK][a-h1-8]?x?[a-h][1-8]|[a-h](x[a-h])?[1-8](=[NBRQ])?|O-O(-O)?|0-0(-0)?)[+#]?)");
     static const std::regex other(R"(\d+\.+|1-0|0-1|1/2-1/2|\*)");
     std::istringstream words(std::regex_replace(movetext, comment, " "));
     std::string word;
@@ -104,7 +105,7 @@ TEST_F(EngineTest, EveryRealGameOfPlainSanLoadsWithoutImportError)
 {
     // Games whose movetext holds an illegal move; every other PGN reader refuses it too.
     const std::set<std::string> illegal = {
-        "chess-library/black2move.pgn game 1",  // 1...0-0-0 with the queen still on d8
+        "chess-library/black2move.pgn game 1", // 1...0-0-0 with the queen still on d8
     };
     int loaded = 0;
     for (const fs::path &path : dataFiles()) {

@@ -28,9 +28,9 @@ TEST(BoardModel, BuildSquaresLaysOutAChequerInTwips)
     EXPECT_EQ(engine->picBoard[64].Top, 60 + 7 * 480);
     EXPECT_EQ(engine->picBoard[10].Left, 540);
     EXPECT_EQ(engine->picBoard[10].Top, 540);
-    EXPECT_EQ(engine->picBoard[1].BackColor, InitialLightColor);   // a8
-    EXPECT_EQ(engine->picBoard[2].BackColor, InitialDarkColor);    // b8
-    EXPECT_EQ(engine->picBoard[9].BackColor, InitialDarkColor);    // a7
+    EXPECT_EQ(engine->picBoard[1].BackColor, InitialLightColor); // a8
+    EXPECT_EQ(engine->picBoard[2].BackColor, InitialDarkColor);  // b8
+    EXPECT_EQ(engine->picBoard[9].BackColor, InitialDarkColor);  // a7
     for (int index = 1; index <= 64; ++index) {
         EXPECT_EQ(engine->picBoard[index].BackColor == InitialLightColor, isLightCell(index)) << index;
         EXPECT_TRUE(engine->picBoard[index].Visible);
@@ -79,8 +79,8 @@ TEST(BoardModel, LookupsLeaveTheirResultForInputOutsideTheBoard)
         engine->FindSFXDesignator();
         EXPECT_EQ(engine->LookupFileLetter, expected) << file;
     }
-    const std::vector<std::pair<std::string, int>> squares = {
-        {"a8", 1}, {"b8", 2}, {"h1", 64}, {"i9", 64}, {"e1", 61}, {"", 61}, {"e", 61}, {"e10", 61}, {"a0", 61}};
+    const std::vector<std::pair<std::string, int>> squares = {{"a8", 1}, {"b8", 2}, {"h1", 64},  {"i9", 64}, {"e1", 61},
+                                                              {"", 61},  {"e", 61}, {"e10", 61}, {"a0", 61}};
     for (const auto &[name, expected] : squares) {
         engine->LookupSquareName = name;
         engine->FindHashTableIndex();
@@ -93,7 +93,7 @@ TEST(SquareCells, OperationsMoveCodesImagesAndDragModes)
     auto engine = std::make_unique<RulesEngine>();
     engine->clearChangedCells();
     engine->picBoard[52].BorderStyle = CellBorder::Single;
-    engine->TransferPiece(52, 12);  // e2 onto e7: the black pawn there is replaced
+    engine->TransferPiece(52, 12); // e2 onto e7: the black pawn there is replaced
     EXPECT_EQ(engine->picBoard[12].Tag, PieceCode('W', 'p'));
     EXPECT_EQ(engine->picBoard[12].Picture, PieceImage::imgWpawn);
     EXPECT_EQ(engine->picBoard[12].DragIcon, PieceImage::imgWpawn);

@@ -14,8 +14,8 @@ constexpr const char *Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQk
 struct CheckCase {
     const char *name;
     const char *fen;
-    const char *moves;  // space-separated; the flags are read after the last one
-    bool check;         // the last move gives check
+    const char *moves; // space-separated; the flags are read after the last one
+    bool check;        // the last move gives check
     bool mate;
 };
 
@@ -38,29 +38,29 @@ TEST_P(CheckAndMate, FlagsAfterTheLastMove)
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, CheckAndMate,
-    ::testing::Values(
-        CheckCase{"ScholarsMate", Start, "e4 e5 Qh5 Nc6 Bc4 Nf6 Qxf7", true, true},
-        // The queen is unprotected: the king takes it.
-        CheckCase{"UnprotectedQueenTaken", Start, "e4 e5 Qh5 Nc6 Qxf7", true, false},
-        CheckCase{"FoolsMate", Start, "f3 e5 g4 Qh4", true, true},
-        CheckCase{"QuietMove", Start, "e4", false, false},
-        CheckCase{"DiscoveredCheck", "4k3/8/8/8/8/8/4N3/4R1K1 w - - 0 1", "Nc3", true, false},
-        CheckCase{"PromotedPieceGivesCheck", "k7/4P3/8/8/8/8/8/6K1 w - - 0 1", "e8=Q", true, false},
-        CheckCase{"UnderPromotionNoCheck", "k7/4P3/8/8/8/8/8/6K1 w - - 0 1", "e8=N", false, false},
-        CheckCase{"SmotheredMate", "6rk/6pp/8/4N3/8/8/8/6K1 w - - 0 1", "Nf7", true, true},
-        CheckCase{"KnightCheckAnsweredByCapture", "4b1rk/6pp/8/4N3/8/8/8/6K1 w - - 0 1", "Nf7", true, false},
-        CheckCase{"BackRankBlocked", "7k/6bp/8/8/8/8/8/R5K1 w - - 0 1", "Ra8", true, false},
-        // The bishop that could step between is pinned against its king.
-        CheckCase{"PinnedBlockerCannotBlock", "7k/6bp/8/8/8/2B5/8/R5K1 w - - 0 1", "Ra8", true, true},
-        // a7 and b7 touch the white king; b8 is covered by the rook.
-        CheckCase{"KingMayNotStepNextToKing", "k7/8/1K6/8/8/8/8/7R w - - 0 1", "Rh8", true, true},
-        CheckCase{"ProtectedCheckerNextToKing", "7k/8/5K2/6Q1/8/8/8/8 w - - 0 1", "Qg7", true, true},
-        CheckCase{"UnprotectedCheckerNextToKing", "7k/8/8/6Q1/8/8/8/K7 w - - 0 1", "Qg7", true, false},
-        // Stalemate is not examined: no check, no mate.
-        CheckCase{"Stalemate", "k7/8/2Q5/8/8/8/8/7K w - - 0 1", "Qb6", false, false},
-        CheckCase{"BlackBackRankMate", "r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "Ra1", true, true},
-        CheckCase{"MateByCapture", "4k3/8/8/8/8/8/5PPP/r3R1K1 b - - 0 1", "Rxe1", true, true},
-        CheckCase{"LineCheckInterposed", "r5k1/8/8/8/8/8/2B2PPP/6K1 b - - 0 1", "Ra1", true, false}),
+    ::testing::Values(CheckCase{"ScholarsMate", Start, "e4 e5 Qh5 Nc6 Bc4 Nf6 Qxf7", true, true},
+                      // The queen is unprotected: the king takes it.
+                      CheckCase{"UnprotectedQueenTaken", Start, "e4 e5 Qh5 Nc6 Qxf7", true, false},
+                      CheckCase{"FoolsMate", Start, "f3 e5 g4 Qh4", true, true},
+                      CheckCase{"QuietMove", Start, "e4", false, false},
+                      CheckCase{"DiscoveredCheck", "4k3/8/8/8/8/8/4N3/4R1K1 w - - 0 1", "Nc3", true, false},
+                      CheckCase{"PromotedPieceGivesCheck", "k7/4P3/8/8/8/8/8/6K1 w - - 0 1", "e8=Q", true, false},
+                      CheckCase{"UnderPromotionNoCheck", "k7/4P3/8/8/8/8/8/6K1 w - - 0 1", "e8=N", false, false},
+                      CheckCase{"SmotheredMate", "6rk/6pp/8/4N3/8/8/8/6K1 w - - 0 1", "Nf7", true, true},
+                      CheckCase{"KnightCheckAnsweredByCapture", "4b1rk/6pp/8/4N3/8/8/8/6K1 w - - 0 1", "Nf7", true,
+                                false},
+                      CheckCase{"BackRankBlocked", "7k/6bp/8/8/8/8/8/R5K1 w - - 0 1", "Ra8", true, false},
+                      // The bishop that could step between is pinned against its king.
+                      CheckCase{"PinnedBlockerCannotBlock", "7k/6bp/8/8/8/2B5/8/R5K1 w - - 0 1", "Ra8", true, true},
+                      // a7 and b7 touch the white king; b8 is covered by the rook.
+                      CheckCase{"KingMayNotStepNextToKing", "k7/8/1K6/8/8/8/8/7R w - - 0 1", "Rh8", true, true},
+                      CheckCase{"ProtectedCheckerNextToKing", "7k/8/5K2/6Q1/8/8/8/8 w - - 0 1", "Qg7", true, true},
+                      CheckCase{"UnprotectedCheckerNextToKing", "7k/8/8/6Q1/8/8/8/K7 w - - 0 1", "Qg7", true, false},
+                      // Stalemate is not examined: no check, no mate.
+                      CheckCase{"Stalemate", "k7/8/2Q5/8/8/8/8/7K w - - 0 1", "Qb6", false, false},
+                      CheckCase{"BlackBackRankMate", "r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "Ra1", true, true},
+                      CheckCase{"MateByCapture", "4k3/8/8/8/8/8/5PPP/r3R1K1 b - - 0 1", "Rxe1", true, true},
+                      CheckCase{"LineCheckInterposed", "r5k1/8/8/8/8/8/2B2PPP/6K1 b - - 0 1", "Ra1", true, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Check, PinnedPieceLeavingTheLineSetsTheMoversFlag)
@@ -83,13 +83,13 @@ TEST(Check, SingleSquareAttackIgnoresWhatStandsThere)
     engine->TestFile = 4;
     engine->TestRank = 5;
     engine->WChecksBAgain();
-    EXPECT_TRUE(engine->SquareAttacked);  // the rook attacks the knight on d5
+    EXPECT_TRUE(engine->SquareAttacked); // the rook attacks the knight on d5
     engine->BChecksWAgain();
     EXPECT_FALSE(engine->SquareAttacked);
     engine->TestFile = 5;
     engine->TestRank = 3;
     engine->BChecksWAgain();
-    EXPECT_TRUE(engine->SquareAttacked);  // the knight covers e3
+    EXPECT_TRUE(engine->SquareAttacked); // the knight covers e3
     // Kings never count as attackers.
     engine->TestFile = 4;
     engine->TestRank = 2;
@@ -116,7 +116,7 @@ TEST(Check, ProximityTests)
     engine->CheckKingNextToKing();
     EXPECT_EQ(engine->KingsAdjacent, 'Y');
     engine->ToRank = 2;
-    engine->CheckKingNextToKing();  // never sets "N" itself
+    engine->CheckKingNextToKing(); // never sets "N" itself
     EXPECT_EQ(engine->KingsAdjacent, 'Y');
     engine->KingsAdjacent = 'N';
     engine->CheckKingNextToKing();

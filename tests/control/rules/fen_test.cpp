@@ -14,7 +14,7 @@ namespace {
 struct RoundTrip {
     const char *name;
     const char *fen;
-    const char *written;  // what WriteForsyth gives back; nullptr: the FEN itself
+    const char *written; // what WriteForsyth gives back; nullptr: the FEN itself
 };
 
 class FenRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"CastlingLettersAnyOrder", "r3k2r/8/8/8/8/8/8/R3K2R w qkQK - 0 1",
                   "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1"},
         RoundTrip{"CastlingSubset", "r3k2r/8/8/8/8/8/8/R3K2R b Qk - 0 1", nullptr},
-        RoundTrip{"NumbersReadByLeadingValue", "4k3/8/8/8/8/8/8/4K3 w - - 7x 2.5",
-                  "4k3/8/8/8/8/8/8/4K3 w - - 7 2"},
+        RoundTrip{"NumbersReadByLeadingValue", "4k3/8/8/8/8/8/8/4K3 w - - 7x 2.5", "4k3/8/8/8/8/8/8/4K3 w - - 7 2"},
         RoundTrip{"LongEnPassantField", "4k3/8/8/8/8/8/8/4K3 w - abcdefghijklmnopqrstuvwxyzabcdefghijklmnop 0 1",
                   nullptr},
         RoundTrip{"NumberWithoutDigits", "4k3/8/8/8/8/8/8/4K3 w - - abc 3.5", "4k3/8/8/8/8/8/8/4K3 w - - 0 4"}),
@@ -101,17 +100,17 @@ TEST(Fen, GroupsAreNotRealignedToRanks)
         EXPECT_EQ(engine->picBoard[index].Tag, PieceCode('B', 'p'));
     for (int index = 4; index <= 8; ++index)
         EXPECT_TRUE(engine->picBoard[index].Tag.isEmpty());
-    EXPECT_EQ(engine->picBoard[9].Tag, PieceCode('B', 'p'));  // kept from before
+    EXPECT_EQ(engine->picBoard[9].Tag, PieceCode('B', 'p')); // kept from before
     EXPECT_EQ(engine->picBoard[61].Tag, PieceCode('W', 'K'));
 }
 
 struct BadFen {
     const char *name;
     const char *fen;
-    const char *placementAfter;  // what the cells show after the fault
+    const char *placementAfter; // what the cells show after the fault
     char onMove;
     const char *castleOption;
-    const char *epSquare;  // PendingEPSquare after the fault
+    const char *epSquare; // PendingEPSquare after the fault
     std::int16_t halfmoves;
     std::int16_t moveNumber;
 };

@@ -29,14 +29,13 @@ TEST_P(CornerRookCapture, ClearsTheCastlingLetterOfThatCorner)
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, CornerRookCapture,
-    ::testing::Values(
-        CornerCapture{"BishopTakesH8", "r3k2r/8/8/8/8/8/1B6/R3K2R w KQkq - 0 1", "Bxh8", "KQq"},
-        CornerCapture{"PromotionTakesA8", "r3k3/1P6/8/8/8/8/8/4K3 w q - 0 1", "bxa8=Q+", "-"},
-        CornerCapture{"KingTakesH8", "4k2r/6K1/8/8/8/8/8/8 w k - 0 1", "Kxh8", "-"},
-        CornerCapture{"BlackTakesA1", "r3k3/6b1/8/8/8/8/8/R3K2R b KQq - 0 1", "Bxa1", "Kq"},
-        CornerCapture{"BlackRookTakesH1", "4k2r/8/8/8/8/8/8/R3K2R b KQk - 0 1", "Rxh1+", "Q"},
-        CornerCapture{"KnightOnCornerKeepsLetters", "r3k1nr/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "Ra8", "Kk"},
-        CornerCapture{"NoRookOnCorner", "r3k2n/8/8/8/8/8/1B6/R3K2R w KQq - 0 1", "Bxh8", "KQq"}),
+    ::testing::Values(CornerCapture{"BishopTakesH8", "r3k2r/8/8/8/8/8/1B6/R3K2R w KQkq - 0 1", "Bxh8", "KQq"},
+                      CornerCapture{"PromotionTakesA8", "r3k3/1P6/8/8/8/8/8/4K3 w q - 0 1", "bxa8=Q+", "-"},
+                      CornerCapture{"KingTakesH8", "4k2r/6K1/8/8/8/8/8/8 w k - 0 1", "Kxh8", "-"},
+                      CornerCapture{"BlackTakesA1", "r3k3/6b1/8/8/8/8/8/R3K2R b KQq - 0 1", "Bxa1", "Kq"},
+                      CornerCapture{"BlackRookTakesH1", "4k2r/8/8/8/8/8/8/R3K2R b KQk - 0 1", "Rxh1+", "Q"},
+                      CornerCapture{"KnightOnCornerKeepsLetters", "r3k1nr/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "Ra8", "Kk"},
+                      CornerCapture{"NoRookOnCorner", "r3k2n/8/8/8/8/8/1B6/R3K2R w KQq - 0 1", "Bxh8", "KQq"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Mends, CornerRookCaptureByDragClearsTheLetter)
@@ -53,8 +52,8 @@ TEST(Mends, CornerRookCaptureByDragClearsTheLetter)
 
 TEST(Mends, CastlingByDragNeedsTheOwnRookOnItsCorner)
 {
-    for (const char *fen : {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K2B w K - 0 1",
-                            "4k3/8/8/8/8/8/8/4K2r w K - 0 1"}) {
+    for (const char *fen :
+         {"4k3/8/8/8/8/8/8/4K3 w K - 0 1", "4k3/8/8/8/8/8/8/4K2B w K - 0 1", "4k3/8/8/8/8/8/8/4K2r w K - 0 1"}) {
         auto engine = engineAt(fen);
         EXPECT_FALSE(ruleAccepts(*engine, "e1", "g1")) << fen;
         EXPECT_EQ(engine->CastleText, "") << fen;
@@ -81,7 +80,7 @@ class CastlingByDrag : public ::testing::TestWithParam<CastledCase> {};
 TEST_P(CastlingByDrag, IsTestedForCheckAndMate)
 {
     auto engine = engineAt(GetParam().fen);
-    engine->WhiteInCheck = engine->BlackInCheck = engine->MateFlag = true;  // stale results
+    engine->WhiteInCheck = engine->BlackInCheck = engine->MateFlag = true; // stale results
     ASSERT_TRUE(ruleAccepts(*engine, GetParam().from, GetParam().to));
     const bool white = engine->OnMove == 'W';
     EXPECT_EQ(white ? engine->BlackInCheck : engine->WhiteInCheck, GetParam().check);
@@ -143,14 +142,14 @@ TEST(Mends, PositionsWithoutAKingReportNoCheckForThatSide)
         bool blackInCheck;
     };
     const Case cases[] = {
-        {"8/8/8/8/8/8/8/4K2R w K - 0 1", "Rh8", false, false},    // no black king
-        {"4k3/8/8/8/8/8/8/7R w - - 0 1", "Re1", false, true},     // no white king
+        {"8/8/8/8/8/8/8/4K2R w K - 0 1", "Rh8", false, false}, // no black king
+        {"4k3/8/8/8/8/8/8/7R w - - 0 1", "Re1", false, true},  // no white king
         {"4k3/8/8/8/8/8/8/r7 b - - 0 1", "Ra2", false, false},
-        {"8/8/8/8/8/8/8/R7 w - - 0 1", "Ra8", false, false},      // no king at all
+        {"8/8/8/8/8/8/8/R7 w - - 0 1", "Ra8", false, false}, // no king at all
     };
     for (const Case &c : cases) {
         auto engine = engineAt(c.fen);
-        engine->TestFile = 99;  // a stale square far off the board is never read
+        engine->TestFile = 99; // a stale square far off the board is never read
         engine->TestRank = -5;
         ASSERT_TRUE(playSan(*engine, c.san)) << c.fen;
         EXPECT_EQ(engine->WhiteInCheck, c.whiteInCheck) << c.fen;

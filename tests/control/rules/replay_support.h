@@ -93,7 +93,7 @@ inline std::string placement(RulesEngine &engine)
 }
 
 struct GameMoves {
-    std::string fen;  // empty for the standard start position
+    std::string fen; // empty for the standard start position
     std::vector<std::string> moves;
 };
 

@@ -62,24 +62,49 @@ TEST(Robustness, ProceduresWithOutOfRangeFields)
     auto engine = std::make_unique<RulesEngine>();
     for (const int value : {-40, 0, 9, 300}) {
         engine->FromFile = engine->FromRank = engine->ToFile = engine->ToRank = static_cast<std::int16_t>(value);
-        engine->TestFile = engine->TestRank = engine->CheckerFile = engine->CheckerRank = static_cast<std::int16_t>(value);
+        engine->TestFile = engine->TestRank = engine->CheckerFile = engine->CheckerRank =
+            static_cast<std::int16_t>(value);
         engine->RivalFile = engine->RivalRank = engine->RivalTargetFile = engine->RivalTargetRank =
             static_cast<std::int16_t>(value);
         engine->Ply = static_cast<std::int16_t>(value * 10);
         engine->MovePiece = 'p';
         engine->MoverColor = 'W';
-        for (void (RulesEngine::*procedure)() :
-             {&RulesEngine::Pawn, &RulesEngine::Knight, &RulesEngine::Bishop, &RulesEngine::Rook, &RulesEngine::Queen,
-              &RulesEngine::King, &RulesEngine::CheckForCheck, &RulesEngine::WhiteChecksBlack,
-              &RulesEngine::BlackChecksWhite, &RulesEngine::WChecksBAgain, &RulesEngine::BChecksWAgain,
-              &RulesEngine::WKingNextToKing, &RulesEngine::BKingNextToKing, &RulesEngine::CheckKingNextToKing,
-              &RulesEngine::BlackBlocksCheck, &RulesEngine::WhiteBlocksCheck, &RulesEngine::CForCpawn,
-              &RulesEngine::CForCKnight, &RulesEngine::CForCBishop, &RulesEngine::CForCRook, &RulesEngine::CForCQueen,
-              &RulesEngine::CForCKing, &RulesEngine::CheckForMate, &RulesEngine::CheckOtherPiece,
-              &RulesEngine::CheckOtherQueen, &RulesEngine::CheckOtherRook, &RulesEngine::CheckOtherBishop,
-              &RulesEngine::CheckOtherKnight, &RulesEngine::Hashtable, &RulesEngine::PGNForwardHT,
-              &RulesEngine::WriteForsyth, &RulesEngine::UpdateCastleOption, &RulesEngine::ForwardOneMove,
-              &RulesEngine::DoPGNMove, &RulesEngine::PGNPromotePiece, &RulesEngine::EvaluatePositionForCheck})
+        for (void (RulesEngine::*procedure)() : {&RulesEngine::Pawn,
+                                                 &RulesEngine::Knight,
+                                                 &RulesEngine::Bishop,
+                                                 &RulesEngine::Rook,
+                                                 &RulesEngine::Queen,
+                                                 &RulesEngine::King,
+                                                 &RulesEngine::CheckForCheck,
+                                                 &RulesEngine::WhiteChecksBlack,
+                                                 &RulesEngine::BlackChecksWhite,
+                                                 &RulesEngine::WChecksBAgain,
+                                                 &RulesEngine::BChecksWAgain,
+                                                 &RulesEngine::WKingNextToKing,
+                                                 &RulesEngine::BKingNextToKing,
+                                                 &RulesEngine::CheckKingNextToKing,
+                                                 &RulesEngine::BlackBlocksCheck,
+                                                 &RulesEngine::WhiteBlocksCheck,
+                                                 &RulesEngine::CForCpawn,
+                                                 &RulesEngine::CForCKnight,
+                                                 &RulesEngine::CForCBishop,
+                                                 &RulesEngine::CForCRook,
+                                                 &RulesEngine::CForCQueen,
+                                                 &RulesEngine::CForCKing,
+                                                 &RulesEngine::CheckForMate,
+                                                 &RulesEngine::CheckOtherPiece,
+                                                 &RulesEngine::CheckOtherQueen,
+                                                 &RulesEngine::CheckOtherRook,
+                                                 &RulesEngine::CheckOtherBishop,
+                                                 &RulesEngine::CheckOtherKnight,
+                                                 &RulesEngine::Hashtable,
+                                                 &RulesEngine::PGNForwardHT,
+                                                 &RulesEngine::WriteForsyth,
+                                                 &RulesEngine::UpdateCastleOption,
+                                                 &RulesEngine::ForwardOneMove,
+                                                 &RulesEngine::DoPGNMove,
+                                                 &RulesEngine::PGNPromotePiece,
+                                                 &RulesEngine::EvaluatePositionForCheck})
             (engine.get()->*procedure)();
     }
     SUCCEED();

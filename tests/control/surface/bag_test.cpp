@@ -74,10 +74,10 @@ TEST_F(BoardBag, LoadingStartsAFreshGameThenWritesTheStoredSettingsBack)
     const platform::Component loaded = loadBoard(bag);
     ASSERT_TRUE(loaded);
 
-    EXPECT_EQ(loadedSink.log, (QStringList{event(12), changed("ColorView"), changed("WhitePlayer"),
-                                           changed("BlackPlayer"), changed("DarkSquareColor"),
-                                           changed("LightSquareColor"), changed("DisplayNameLabels"),
-                                           changed("DisplayCoordinates")}));
+    EXPECT_EQ(loadedSink.log,
+              (QStringList{event(12), changed("ColorView"), changed("WhitePlayer"), changed("BlackPlayer"),
+                           changed("DarkSquareColor"), changed("LightSquareColor"), changed("DisplayNameLabels"),
+                           changed("DisplayCoordinates")}));
     const auto *lbl1 = loaded.widget->findChild<QLabel *>("lbl1");
     const auto *white = loaded.widget->findChild<QLabel *>("lblWhitePlayer");
     EXPECT_EQ(lbl1->text(), "8");

@@ -177,8 +177,7 @@ TEST_F(PromotionDrag, ThePickerGivesEachPieceByKeyOrClick)
                 QTest::keyClick(picker, row.answer[0]);
         });
         EXPECT_EQ(offered, QStringLiteral("QRBN"));
-        EXPECT_EQ(control.engine().picBoard[size_t(row.target)].Tag,
-                  tolvar::PieceCode(row.piece[0], row.piece[1]));
+        EXPECT_EQ(control.engine().picBoard[size_t(row.target)].Tag, tolvar::PieceCode(row.piece[0], row.piece[1]));
         EXPECT_TRUE(control.engine().picBoard[B7].Tag.isEmpty());
         EXPECT_EQ(control.getProperty(id::MoveText), QLatin1String(row.move));
         EXPECT_EQ(sink.take(), QStringList{event(7)});

@@ -258,7 +258,7 @@ TEST_F(BoardDrawing, TheLastMoveIsMarkedAfterReplayNavigationAndInBothViews)
     EXPECT_TRUE(marked(grab()).isEmpty()); // a loaded game stands at its start
     call(id::MoveLast);
     EXPECT_EQ(marked(grab()), (QStringList{"f6", "e4"})); // Nxe4, a capture
-    EXPECT_EQ(squareAt(grab(), 4, 4), markedWhite);         // e4 is light, f6 dark
+    EXPECT_EQ(squareAt(grab(), 4, 4), markedWhite);       // e4 is light, f6 dark
     EXPECT_EQ(squareAt(grab(), 5, 2), markedGrey);
     call(id::MovePrevious);
     EXPECT_EQ(marked(grab()), (QStringList{"e1", "g1"})); // castling: the king's squares

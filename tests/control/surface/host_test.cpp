@@ -14,8 +14,7 @@ const QString Game = QStringLiteral("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *");
 TEST_F(HostedBoard, NewInstanceRaisesGameInitializeAndAnnouncesItsDefaultWrites)
 {
     // The events of the initialisation reached the sink connected at creation.
-    EXPECT_EQ(sink.log, (QStringList{event(12), changed("ColorView"), changed("WhitePlayer"),
-                                     changed("BlackPlayer")}));
+    EXPECT_EQ(sink.log, (QStringList{event(12), changed("ColorView"), changed("WhitePlayer"), changed("BlackPlayer")}));
 }
 
 TEST_F(HostedBoard, NewInstanceReportsItsInitialValuesWithTheirTypes)
@@ -24,20 +23,34 @@ TEST_F(HostedBoard, NewInstanceReportsItsInitialValuesWithTheirTypes)
         DispId id;
         QVariant value;
     } rows[] = {
-        {id::MoveNumber_Move, int16(0)},     {id::ReturnMove, QString()},
-        {id::ReturnForsyth, QString()},      {id::GameResult, QStringLiteral("*")},
-        {id::GameChanged, int16(0)},         {id::EP_Square, QStringLiteral("-")},
-        {id::GameLength, int16(0)},          {id::OnMove, QStringLiteral("W")},
-        {id::CastleOption, QStringLiteral("KQkq")}, {id::PMCapture, int16(0)},
-        {id::MoveText, QString()},           {id::Ply, int16(0)},
-        {id::MoveNumber, int16(1)},          {id::BlackPlayer, QStringLiteral("Black")},
-        {id::WhitePlayer, QStringLiteral("White")}, {id::DisplayCoordinates, int16(-1)},
-        {id::ForeColor, color(0x80000012)},  {id::BackStyle, int16(1)},
-        {id::AutoRedraw, int16(0)},          {id::Appearance, int16(1)},
-        {id::Enabled, int16(-1)},            {id::BackColor, color(0x8000000F)},
-        {id::BorderStyle, int16(0)},         {id::DisplayNameLabels, int16(-1)},
-        {id::LightSquareColor, color(0x80000005)}, {id::DarkSquareColor, color(0x8000000F)},
-        {id::ColorView, QStringLiteral("W")}, {id::PromotionPiece, QStringLiteral("Q")},
+        {id::MoveNumber_Move, int16(0)},
+        {id::ReturnMove, QString()},
+        {id::ReturnForsyth, QString()},
+        {id::GameResult, QStringLiteral("*")},
+        {id::GameChanged, int16(0)},
+        {id::EP_Square, QStringLiteral("-")},
+        {id::GameLength, int16(0)},
+        {id::OnMove, QStringLiteral("W")},
+        {id::CastleOption, QStringLiteral("KQkq")},
+        {id::PMCapture, int16(0)},
+        {id::MoveText, QString()},
+        {id::Ply, int16(0)},
+        {id::MoveNumber, int16(1)},
+        {id::BlackPlayer, QStringLiteral("Black")},
+        {id::WhitePlayer, QStringLiteral("White")},
+        {id::DisplayCoordinates, int16(-1)},
+        {id::ForeColor, color(0x80000012)},
+        {id::BackStyle, int16(1)},
+        {id::AutoRedraw, int16(0)},
+        {id::Appearance, int16(1)},
+        {id::Enabled, int16(-1)},
+        {id::BackColor, color(0x8000000F)},
+        {id::BorderStyle, int16(0)},
+        {id::DisplayNameLabels, int16(-1)},
+        {id::LightSquareColor, color(0x80000005)},
+        {id::DarkSquareColor, color(0x8000000F)},
+        {id::ColorView, QStringLiteral("W")},
+        {id::PromotionPiece, QStringLiteral("Q")},
     };
     for (const auto &row : rows) {
         const QVariant value = get(row.id);
@@ -59,24 +72,38 @@ TEST_F(HostedBoard, EveryWriteIsAnnouncedUnderItsNameBeforeItTakesEffect)
         const char *name;
         QVariant value;
     } rows[] = {
-        {id::MoveNumber_Move, "MoveNumber_Move", int16(3)}, {id::ReturnMove, "ReturnMove", QStringLiteral("e4")},
-        {id::ReturnForsyth, "ReturnForsyth", QStringLiteral("8/8 w")}, {id::GameResult, "GameResult", QStringLiteral("1-0")},
-        {id::GameChanged, "GameChanged", int16(-1)},      {id::EP_Square, "EP_Square", QStringLiteral("e3")},
-        {id::MoveList_L, "MoveList_L", QStringLiteral("x")}, {id::MoveList_P, "MoveList_P", QStringLiteral("x")},
-        {id::MoveList_A, "MoveList_A", QStringLiteral("x")}, {id::GameLength, "GameLength", int16(7)},
-        {id::OnMove, "OnMove", QStringLiteral("B")},      {id::CastleOption, "CastleOption", QStringLiteral("Kq")},
-        {id::PMCapture, "PMCapture", int16(4)},           {id::MoveList, "MoveList", QStringLiteral("1. d4")},
-        {id::MoveText, "MoveText", QStringLiteral("d4")}, {id::Forsyth, "Forsyth", QStringLiteral("8/8/8")},
-        {id::Ply, "Ply", int16(12)},                      {id::MoveNumber, "MoveNumber", int16(9)},
+        {id::MoveNumber_Move, "MoveNumber_Move", int16(3)},
+        {id::ReturnMove, "ReturnMove", QStringLiteral("e4")},
+        {id::ReturnForsyth, "ReturnForsyth", QStringLiteral("8/8 w")},
+        {id::GameResult, "GameResult", QStringLiteral("1-0")},
+        {id::GameChanged, "GameChanged", int16(-1)},
+        {id::EP_Square, "EP_Square", QStringLiteral("e3")},
+        {id::MoveList_L, "MoveList_L", QStringLiteral("x")},
+        {id::MoveList_P, "MoveList_P", QStringLiteral("x")},
+        {id::MoveList_A, "MoveList_A", QStringLiteral("x")},
+        {id::GameLength, "GameLength", int16(7)},
+        {id::OnMove, "OnMove", QStringLiteral("B")},
+        {id::CastleOption, "CastleOption", QStringLiteral("Kq")},
+        {id::PMCapture, "PMCapture", int16(4)},
+        {id::MoveList, "MoveList", QStringLiteral("1. d4")},
+        {id::MoveText, "MoveText", QStringLiteral("d4")},
+        {id::Forsyth, "Forsyth", QStringLiteral("8/8/8")},
+        {id::Ply, "Ply", int16(12)},
+        {id::MoveNumber, "MoveNumber", int16(9)},
         {id::BlackPlayer, "BlackPlayer", QStringLiteral("Tarrasch")},
         {id::WhitePlayer, "WhitePlayer", QStringLiteral("Lasker")},
-        {id::DisplayCoordinates, "DisplayCoordinates", int16(0)}, {id::ForeColor, "ForeColor", color(0x00112233)},
-        {id::BackStyle, "BackStyle", int16(0)},           {id::AutoRedraw, "AutoRedraw", int16(-1)},
-        {id::Appearance, "Appearance", int16(0)},         {id::Enabled, "Enabled", int16(0)},
-        {id::BackColor, "BackColor", color(0x00FF0000)},  {id::BorderStyle, "BorderStyle", int16(1)},
+        {id::DisplayCoordinates, "DisplayCoordinates", int16(0)},
+        {id::ForeColor, "ForeColor", color(0x00112233)},
+        {id::BackStyle, "BackStyle", int16(0)},
+        {id::AutoRedraw, "AutoRedraw", int16(-1)},
+        {id::Appearance, "Appearance", int16(0)},
+        {id::Enabled, "Enabled", int16(0)},
+        {id::BackColor, "BackColor", color(0x00FF0000)},
+        {id::BorderStyle, "BorderStyle", int16(1)},
         {id::DisplayNameLabels, "DisplayNameLabels", int16(0)},
         {id::LightSquareColor, "LightSquareColor", color(0x0000FF00)},
-        {id::DarkSquareColor, "DarkSquareColor", color(0x00008000)}, {id::ColorView, "ColorView", QStringLiteral("B")},
+        {id::DarkSquareColor, "DarkSquareColor", color(0x00008000)},
+        {id::ColorView, "ColorView", QStringLiteral("B")},
         {id::PromotionPiece, "PromotionPiece", QStringLiteral("N")},
     };
     for (const auto &row : rows) {
@@ -89,8 +116,8 @@ TEST_F(HostedBoard, EveryWriteIsAnnouncedUnderItsNameBeforeItTakesEffect)
         EXPECT_EQ(seen, before) << row.name << ": the announcement came after the store";
         EXPECT_EQ(board.dispatch->memberName(row.id), QLatin1String(row.name));
         // Computed reads do not give back what was written.
-        if (row.id != id::MoveNumber_Move && row.id != id::MoveList_L && row.id != id::MoveList_P &&
-            row.id != id::MoveList_A)
+        if (row.id != id::MoveNumber_Move && row.id != id::MoveList_L && row.id != id::MoveList_P
+            && row.id != id::MoveList_A)
             EXPECT_EQ(get(row.id), row.value) << row.name;
         else
             EXPECT_EQ(get(row.id), before) << row.name;
@@ -193,8 +220,8 @@ TEST_F(HostedBoard, EmptyArgumentsAndWrongCallsRaiseNothing)
     EXPECT_TRUE(call(id::LoadSetup, {QString(), QStringLiteral("e4")}));
     EXPECT_TRUE(call(id::LoadSetup, {QStringLiteral("8/8/8/8/8/8/8/K1k5 w - - 0 1"), QString()}));
     EXPECT_TRUE(call(id::LoadMove, {QString()}));
-    EXPECT_FALSE(call(id::LoadGame));                 // argument missing
-    EXPECT_FALSE(call(0x60030063));                   // no such method
+    EXPECT_FALSE(call(id::LoadGame)); // argument missing
+    EXPECT_FALSE(call(0x60030063));   // no such method
     EXPECT_TRUE(sink.take().isEmpty());
 }
 
@@ -235,11 +262,13 @@ TEST_F(HostedBoard, EveryProcedureIsAMethodAHostCanCallSafely)
     const struct {
         DispId id;
         const char *name;
-    } named[] = {{0x60030025, "UpdateGameStatus"}, {0x60030027, "Bishop"}, {0x60030038, "CheckLegalMove"},
-                 {0x6003005C, "SetupNewGame"},     {0x60030060, "WriteForsyth"}, {0x60030061, "ViewBlack"},
-                 {0x60030062, "ViewWhite"},        {0x60030066, "ParagraphMoveList"}, {0x6003006D, "ReadGame"},
-                 {0x60030070, "SetDarkSquareColor"}, {0x6003007D, "DoInitialSetup"},
-                 {0x60030085, "EvaluatePositionForCheck"}, {id::LoadSetup, "LoadSetup"}};
+    } named[] = {{0x60030025, "UpdateGameStatus"}, {0x60030027, "Bishop"},
+                 {0x60030038, "CheckLegalMove"},   {0x6003005C, "SetupNewGame"},
+                 {0x60030060, "WriteForsyth"},     {0x60030061, "ViewBlack"},
+                 {0x60030062, "ViewWhite"},        {0x60030066, "ParagraphMoveList"},
+                 {0x6003006D, "ReadGame"},         {0x60030070, "SetDarkSquareColor"},
+                 {0x6003007D, "DoInitialSetup"},   {0x60030085, "EvaluatePositionForCheck"},
+                 {id::LoadSetup, "LoadSetup"}};
     for (const auto &row : named)
         EXPECT_EQ(board.dispatch->memberName(row.id), QLatin1String(row.name));
     EXPECT_TRUE(board.dispatch->memberName(0x60030063).isEmpty());

@@ -337,13 +337,22 @@ TEST_F(Commands, SaveAllAfterChangingOneGameKeepsTheOthersBytes)
     };
     const Road roads[] = {
         {"CrLfWithBlankLinesAndAClosingCtrlZ",
-         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"b\"]\r\n1. d4 *\r\n%x\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 *\x1A",
-         2, {"[Event \"B\"]"},
-         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"B\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 *\x1A"},
-        {"TagsAddedToAGameWithoutTags", "1. e4 e5 *\n\n[Event \"b\"]\n\n1. d4 *\n", 1,
-         {"1. e4 e5 *", "[White \"New\"]"}, "[White \"New\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"b\"]\n\n1. d4 *\n"},
-        {"Utf8GameInALatinFile", "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xE9\"]\n\n1. d4 *\n", 2,
-         {QString::fromUtf8("[W \"Ł\"]")}, "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xC5\x81\"]\r\n\r\n1. f4 *\r\n\r\n"},
+         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"b\"]\r\n1. d4 *\r\n%x\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 "
+         "*\x1A",
+         2,
+         {"[Event \"B\"]"},
+         "[Event \"a\"]\r\n\r\n1. e4  *\r\n\r\n\r\n[Event \"B\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"c\"]\r\n\r\n1. c4 "
+         "*\x1A"},
+        {"TagsAddedToAGameWithoutTags",
+         "1. e4 e5 *\n\n[Event \"b\"]\n\n1. d4 *\n",
+         1,
+         {"1. e4 e5 *", "[White \"New\"]"},
+         "[White \"New\"]\r\n\r\n1. f4 *\r\n\r\n[Event \"b\"]\n\n1. d4 *\n"},
+        {"Utf8GameInALatinFile",
+         "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xE9\"]\n\n1. d4 *\n",
+         2,
+         {QString::fromUtf8("[W \"Ł\"]")},
+         "[W \"\xC5\x81\"]\n\n1. e4 *\n\n[W \"\xC5\x81\"]\r\n\r\n1. f4 *\r\n\r\n"},
     };
     for (const Road &road : roads) {
         SCOPED_TRACE(road.name);
@@ -516,8 +525,9 @@ TEST_F(Commands, SaveGameRefusesAGameTheBoardDidNotLoadWhole)
     host.changed = true;
     host.moveListA = "1. e4 *";
     EXPECT_FALSE(commands.saveGame());
-    expectPrompt(0, "This game has more moves than the board could load, so saving it would cut it short. The game "
-                    "was not saved; the game in the file is unchanged.",
+    expectPrompt(0,
+                 "This game has more moves than the board could load, so saving it would cut it short. The game "
+                 "was not saved; the game in the file is unchanged.",
                  "Game Not Saved", MessageIcon::Exclamation, MessageButtons::Ok);
     EXPECT_EQ(state.Games.moves(2), before);
     EXPECT_FALSE(state.FileChanged);
@@ -554,8 +564,9 @@ TEST_F(Commands, SaveGameAsRefusesTheOpenFile)
     script.queueText(path);
     commands.saveGameAs();
     ASSERT_EQ(messages().size(), 1);
-    expectPrompt(1, "This is the PGN file of the games in the list. Saving one game over it would delete the "
-                    "others.\r\n\r\nUse Save Game and Save All to keep the game in it, or choose another file name.",
+    expectPrompt(1,
+                 "This is the PGN file of the games in the list. Saving one game over it would delete the "
+                 "others.\r\n\r\nUse Save Game and Save All to keep the game in it, or choose another file name.",
                  "Save Game As", MessageIcon::Exclamation, MessageButtons::Ok);
     EXPECT_EQ(test::readBytes(path), ThreeGames);
 }

@@ -23,8 +23,8 @@ TEST(TagLines, ValueOfANamedTag)
         {"White", "Doe, J"},         // blanks around the line
         {"WhiteElo", "2400"},        // a longer name is another tag
         {"Black", ""},
-        {"Site", nullptr},           // no quotes
-        {"Round", nullptr},          // no closing quote
+        {"Site", nullptr},  // no quotes
+        {"Round", nullptr}, // no closing quote
         {"ECO", nullptr},
     };
     for (const auto &[name, expected] : rows) {
@@ -43,11 +43,12 @@ class ListOrder : public testing::Test {
 protected:
     void SetUp() override
     {
-        games = test::imported("[White \"carlsen\"]\n[Round \"10\"]\n[Date \"2019.01.02\"]\n[ECO \"B90\"]\n\n1. e4 *\n\n"
-                               "[White \"Anand\"]\n[Round \"9\"]\n[Event \"Tata Steel\"]\n\n1. d4 *\n\n"
-                               "[White \"Carlsen\"]\n[Round \"?\"]\n[Site \"Wijk aan Zee\"]\n\n1. c4 *\n\n"
-                               "[Black \"Giri\"]\n[Round \"2\"]\n\n1. Nf3 *\n\n"
-                               "[White \"Anand\"]\n[Round \"9\"]\n[Site \"Z\xC3\xBCrich\"]\n\n1. g3 *\n\n");
+        games =
+            test::imported("[White \"carlsen\"]\n[Round \"10\"]\n[Date \"2019.01.02\"]\n[ECO \"B90\"]\n\n1. e4 *\n\n"
+                           "[White \"Anand\"]\n[Round \"9\"]\n[Event \"Tata Steel\"]\n\n1. d4 *\n\n"
+                           "[White \"Carlsen\"]\n[Round \"?\"]\n[Site \"Wijk aan Zee\"]\n\n1. c4 *\n\n"
+                           "[Black \"Giri\"]\n[Round \"2\"]\n\n1. Nf3 *\n\n"
+                           "[White \"Anand\"]\n[Round \"9\"]\n[Site \"Z\xC3\xBCrich\"]\n\n1. g3 *\n\n");
         games.replaceGame(4, QStringLiteral("[White \"Aronian\"]\r\n[Round \"2\"]\r\n[Black \"Giri\"]\r\n\r\n"),
                           QStringLiteral("1. Nf3 *\r\n"));
         games.appendGame(QStringLiteral("[White \"Zhu\"]\r\n[Event \"Tata Steel Challengers\"]\r\n\r\n"),
@@ -79,8 +80,7 @@ TEST_F(ListOrder, SortsStablyByAnyColumn)
         {GameColumn::White, true, {6, 1, 3, 4, 2, 5}},  // descending too
         {GameColumn::Round, false, {4, 2, 5, 1, 6, 3}}, // 2 < 9 < 10, then rounds that are no number
         {GameColumn::Black, false, {1, 2, 3, 5, 6, 4}}, // games without the tag first
-        {GameColumn::Date, true, {1, 2, 3, 4, 5, 6}},
-        {GameColumn::Number, true, {6, 5, 4, 3, 2, 1}},
+        {GameColumn::Date, true, {1, 2, 3, 4, 5, 6}},    {GameColumn::Number, true, {6, 5, 4, 3, 2, 1}},
         {GameColumn::Number, false, {1, 2, 3, 4, 5, 6}},
     };
     for (const auto &row : table) {
@@ -95,18 +95,18 @@ TEST_F(ListOrder, FilterKeepsGamesHoldingEveryWord)
         {"", {1, 2, 3, 4, 5, 6}},
         {"   ", {1, 2, 3, 4, 5, 6}},
         {"CARLSEN", {1, 3}},
-        {"anand zee", {}},          // every word must be found
-        {"tata anand", {2}},        // in any of the columns, in any order
+        {"anand zee", {}},   // every word must be found
+        {"tata anand", {2}}, // in any of the columns, in any order
         {"steel", {2, 6}},
-        {"b90", {1}},               // ECO
-        {"2019.01", {1}},           // date
-        {"giri", {4}},              // a changed game by its new tags
+        {"b90", {1}},     // ECO
+        {"2019.01", {1}}, // date
+        {"giri", {4}},    // a changed game by its new tags
         {"aronian", {4}},
-        {"zhu", {6}},               // a game added after the import
-        {"Z\u00DCRICH", {5}},       // letters outside ASCII ignore case too
+        {"zhu", {6}},         // a game added after the import
+        {"Z\u00DCRICH", {5}}, // letters outside ASCII ignore case too
         {"zurich", {}},
-        {"10", {}},                 // the round is not looked at
-        {"steel\ttata", {2, 6}},    // any blank separates words
+        {"10", {}},              // the round is not looked at
+        {"steel\ttata", {2, 6}}, // any blank separates words
     };
     for (const auto &[text, expected] : table) {
         order.setFilter(QString::fromUtf8(text));

@@ -19,7 +19,9 @@ TEST(CheckForForsyth, FindsThePositionOfASetUpGame)
         {"FEN tag of other programs", {"[SetUp \"1\"]", "[FEN \"" + fen + "\"]"}, true, fen},
         {"Forsyth wins over FEN", {"[FEN \"other\"]", "[SetUp \"1\"]", "[Forsyth \"" + fen + "\"]"}, true, fen},
         {"a player named Forsyth is no position",
-         {"[White \"Forsyth, David\"]", "[SetUp \"1\"]", "[FEN \"" + fen + "\"]"}, true, fen},
+         {"[White \"Forsyth, David\"]", "[SetUp \"1\"]", "[FEN \"" + fen + "\"]"},
+         true,
+         fen},
         {"SetUp without position", {"[White \"Forsyth\"]", "[SetUp \"1\"]"}, false, ""},
         {"SetUp 0 is no set-up game", {"[SetUp \"0\"]", "[FEN \"" + fen + "\"]"}, false, ""},
         {"unterminated value", {"[SetUp \"1\"]", "[FEN \"8/8"}, false, ""},
@@ -33,8 +35,8 @@ TEST(CheckForForsyth, FindsThePositionOfASetUpGame)
 
 TEST(PlayerNames, TakesEveryWhiteAndBlackTagOfTheEntry)
 {
-    const PlayerNames both = playerNames(QStringLiteral(
-        "[Event \"London\"] [White \"Anderssen, A\"] [Black \"Staunton, H\"] [Result \"1-0\"] "));
+    const PlayerNames both = playerNames(
+        QStringLiteral("[Event \"London\"] [White \"Anderssen, A\"] [Black \"Staunton, H\"] [Result \"1-0\"] "));
     EXPECT_EQ(both.white, QStringLiteral("Anderssen, A"));
     EXPECT_EQ(both.black, QStringLiteral("Staunton, H"));
 
@@ -50,7 +52,8 @@ TEST(PlayerNames, TakesEveryWhiteAndBlackTagOfTheEntry)
 
 TEST(MoveListStyles, AnnotatedListIsCutAfterEveryComment)
 {
-    const QString listA = QStringLiteral("1. e4 {King's pawn,\r\nbest by test} e5 2. Nf3\r\n{develops} Nc6\r\n\r\n3. Bb5");
+    const QString listA =
+        QStringLiteral("1. e4 {King's pawn,\r\nbest by test} e5 2. Nf3\r\n{develops} Nc6\r\n\r\n3. Bb5");
     EXPECT_EQ(annotatedMoveList(listA),
               QStringLiteral("1. e4 {King's pawn, best by test}\r\n e5 2. Nf3 {develops}\r\n Nc6 3. Bb5 \r\n"));
     EXPECT_EQ(annotatedMoveList(QString()), QString());
@@ -77,9 +80,10 @@ TEST(MoveListJump, TargetPlyOfTheDoubleClickedWord)
         std::optional<qint16> ply;
     };
     const Row rows[] = {
-        {"L", "12.", 24},       {"A", "3.", 6},          {"L", "12...Nf6", 24}, {"L", "Nf3", std::nullopt},
-        {"P", "12", 24},        {"P", "12.", 24},        {"P", "Nf3", std::nullopt}, {"P", "", std::nullopt},
-        {"P", "99999", std::nullopt}, {"L", "", std::nullopt}, {"A", "{a.", 0},
+        {"L", "12.", 24},           {"A", "3.", 6},          {"L", "12...Nf6", 24},
+        {"L", "Nf3", std::nullopt}, {"P", "12", 24},         {"P", "12.", 24},
+        {"P", "Nf3", std::nullopt}, {"P", "", std::nullopt}, {"P", "99999", std::nullopt},
+        {"L", "", std::nullopt},    {"A", "{a.", 0},
     };
     for (const Row &row : rows)
         EXPECT_EQ(jumpTargetPly(QLatin1String(row.style), QLatin1String(row.word)), row.ply)

@@ -13,7 +13,7 @@ TEST(PastedText, TellsFenFromPgnFromAnythingElse)
     } rows[] = {
         {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", PastedKind::Fen},
         {"  4k3/8/8/8/8/8/4P3/4K3 w - - 0 40\r\n", PastedKind::Fen},
-        {"4k3/8/8/8/8/8/4P3/4K3", PastedKind::Fen}, // the placement alone
+        {"4k3/8/8/8/8/8/4P3/4K3", PastedKind::Fen},             // the placement alone
         {"4k3/8/8/8/8/8/4P3/8 w - - 0 1", PastedKind::Nothing}, // no white king
         {"4k3/8/8/8/8/8/4P3 w - - 0 1", PastedKind::Nothing},   // seven ranks
         {"4k3/8/8/8/8/8/4X3/4K3 w - - 0 1", PastedKind::Nothing},
@@ -32,7 +32,8 @@ TEST(PastedText, PgnGamesAreAppendedAfterTheDatabasesOwn)
 {
     pavisto::GameDatabase games;
     games.appendGame(QStringLiteral("[Event \"Mine\"]\r\n"), QStringLiteral("1. e4 *\r\n"));
-    EXPECT_EQ(pavisto::appendPgnGames(games, QStringLiteral("[Event \"A\"]\n\n1. d4 *\n\n[Event \"B\"]\n\n1. c4 *\n")), 2);
+    EXPECT_EQ(pavisto::appendPgnGames(games, QStringLiteral("[Event \"A\"]\n\n1. d4 *\n\n[Event \"B\"]\n\n1. c4 *\n")),
+              2);
     ASSERT_EQ(games.count(), 3);
     EXPECT_EQ(games.tags(1), QStringLiteral("[Event \"Mine\"]\r\n"));
     EXPECT_TRUE(games.tags(2).startsWith(QStringLiteral("[Event \"A\"]")));

@@ -39,7 +39,8 @@ TEST(SaveAll, UnchangedFileIsWrittenBackByteForByte)
         "[A]\n1. e4 *\n\n\n\n[B]\n\n1. d4 *",
         "[A]\r1. e4  \r\n2. Nf3 *   \n\n[B]\n\n1. d4 *\n\n",
         "\xEF\xBB\xBF[A \"Caf\xC3\xA9\"]\n\n1. e4 *\n\n[B]\n\n*\n\n",
-        "%header\n\n[A \"Fran\xE7ois\"]\n\n1. e4 *\n%x\n\n[B \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. d4 *\n\x1A",
+        "%header\n\n[A \"Fran\xE7ois\"]\n\n1. e4 *\n%x\n\n[B \"\xC5\x81\xC3\xB3"
+        "d\xC5\xBA\"]\n\n1. d4 *\n\x1A",
         "  \n1. e4 e5\n2. Nf3 1-0\n\n{stray}\n\n[A]\n*\n",
         "\n\n%only escape lines\n\n",
     };
@@ -56,10 +57,7 @@ struct Road {
     QByteArray expected;
 };
 
-void PrintTo(const Road &road, std::ostream *os)
-{
-    *os << road.name;
-}
+void PrintTo(const Road &road, std::ostream *os) { *os << road.name; }
 
 class SaveAllRoad : public testing::TestWithParam<Road> {};
 
@@ -85,10 +83,7 @@ TEST_P(SaveAllRoad, KeepsTheBytesOfEveryOtherGame)
     EXPECT_EQ(back.count(), game);
 }
 
-void deleteGame(GameDatabase &games, int game)
-{
-    games.setDeleted(game, true);
-}
+void deleteGame(GameDatabase &games, int game) { games.setDeleted(game, true); }
 
 void replaceWith(GameDatabase &games, int game, const char *tag, const char *moves)
 {
@@ -125,26 +120,33 @@ INSTANTIATE_TEST_SUITE_P(
         // A changed game goes in the file's 8-bit encoding when it can; a character
         // that encoding lacks makes that one game UTF-8, and no other game changes.
         Road{"MixedEncodingsSurviveAChangedLatinGame",
-             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
+             "[W \"\xC5\x81\xC3\xB3"
+             "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
              [](GameDatabase &g) { replaceWith(g, 3, "[W \"Müller\"]", "1. f4 *"); },
-             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
+             "[W \"\xC5\x81\xC3\xB3"
+             "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
              "[W \"M\xFCller\"]\r\n\r\n1. f4 *\r\n\r\n"},
         Road{"MixedEncodingsSurviveAGameOnlyUtf8CanHold",
-             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
+             "[W \"\xC5\x81\xC3\xB3"
+             "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n[W \"x\"]\n\n*\n",
              [](GameDatabase &g) { replaceWith(g, 3, "[W \"Łódź\"]", "1. f4 *"); },
-             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
-             "[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\r\n\r\n1. f4 *\r\n\r\n"},
+             "[W \"\xC5\x81\xC3\xB3"
+             "d\xC5\xBA\"]\n\n1. e4 *\n\n[W \"Fran\xE7ois\"]\n\n1. d4 *\n\n"
+             "[W \"\xC5\x81\xC3\xB3"
+             "d\xC5\xBA\"]\r\n\r\n1. f4 *\r\n\r\n"},
         // Tags added to a game read without tags: the tag list shows its first
         // movetext line, which is not a tag.
-        Road{"TagsAddedToAGameWithoutTags", "1. e4 e5\n2. Nf3 1-0\n\n[B]\n\n1. d4 *\n",
-             [](GameDatabase &g) {
-                 g.replaceGame(1, savedGameTags({"1. e4 e5", "[White \"New\"]"}), savedGameMoves("1. e4 e5 2. Nf3 1-0"));
-             },
-             "[White \"New\"]\r\n\r\n1. e4 e5 2. Nf3 1-0\r\n\r\n[B]\n\n1. d4 *\n"}));
+        Road{
+            "TagsAddedToAGameWithoutTags", "1. e4 e5\n2. Nf3 1-0\n\n[B]\n\n1. d4 *\n",
+            [](GameDatabase &g) {
+                g.replaceGame(1, savedGameTags({"1. e4 e5", "[White \"New\"]"}), savedGameMoves("1. e4 e5 2. Nf3 1-0"));
+            },
+            "[White \"New\"]\r\n\r\n1. e4 e5 2. Nf3 1-0\r\n\r\n[B]\n\n1. d4 *\n"}));
 
 TEST(SaveAll, GamesOfAMixedFileAreReadInTheirOwnEncoding)
 {
-    const GameDatabase games = test::imported("[W \"\xC5\x81\xC3\xB3" "d\xC5\xBA\"]\n\n*\n\n[W \"Fran\xE7ois\"]\n\n*\n");
+    const GameDatabase games = test::imported("[W \"\xC5\x81\xC3\xB3"
+                                              "d\xC5\xBA\"]\n\n*\n\n[W \"Fran\xE7ois\"]\n\n*\n");
     EXPECT_EQ(games.encoding(), TextEncoding::Windows1252);
     EXPECT_EQ(games.tags(1), QString::fromUtf8("[W \"Łódź\"]\r\n"));
     EXPECT_EQ(games.tags(2), QString::fromUtf8("[W \"François\"]\r\n"));

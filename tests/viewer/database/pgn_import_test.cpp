@@ -24,10 +24,7 @@ struct SplitCase {
     std::vector<Game> games;
 };
 
-void PrintTo(const SplitCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
 
 class GameSplitting : public testing::TestWithParam<SplitCase> {};
 
@@ -59,16 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MovetextEndsAtItsResultLine",
                   "[A]\n1. e4 e5\n2. Nf3 Nc6 1-0\n[B]\n1. d4 1/2-1/2\n",
                   {{"[A]\r\n", "1. e4 e5 \r\n2. Nf3 Nc6 1-0 \r\n"}, {"[B]\r\n", "1. d4 1/2-1/2 \r\n"}}},
-        SplitCase{"TagLineAfterMovetextStartsTheNextGame",
-                  "[A]\n\n1. e4 e5\n[B]\n[C]\n\n1. d4\n2. c4\n[D]\n1. f4 *\n",
-                  {{"[A]\r\n", "1. e4 e5 \r\n"}, {"[B]\r\n[C]\r\n", "1. d4 \r\n2. c4 \r\n"},
-                   {"[D]\r\n", "1. f4 * \r\n"}}},
+        SplitCase{
+            "TagLineAfterMovetextStartsTheNextGame",
+            "[A]\n\n1. e4 e5\n[B]\n[C]\n\n1. d4\n2. c4\n[D]\n1. f4 *\n",
+            {{"[A]\r\n", "1. e4 e5 \r\n"}, {"[B]\r\n[C]\r\n", "1. d4 \r\n2. c4 \r\n"}, {"[D]\r\n", "1. f4 * \r\n"}}},
         // Inside a brace comment a line's first character starts nothing: a '%' is
         // no escape line, a '[' no tag line, and a result does not end the game.
         SplitCase{"LinesInsideACommentAreCommentText",
                   "[A]\n\n1. e4 {a comment\n%not an escape\n[not a tag] drawn 1/2-1/2\n} e5 ; {\n%x\n2. Nf3 *\n",
                   {{"[A]\r\n", "1. e4 {a comment \r\n%not an escape \r\n[not a tag] drawn 1/2-1/2 \r\n} e5 ; { \r\n"
-                                 "2. Nf3 * \r\n"}}},
+                               "2. Nf3 * \r\n"}}},
         SplitCase{"GameWithoutTagsKeepsItsFirstLineInBoth",
                   "1. e4 e5 2. Nf3 1-0\n",
                   {{"1. e4 e5 2. Nf3 1-0\r\n", "1. e4 e5 2. Nf3 1-0 \r\n"}}},
@@ -96,11 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"FileEndsInsideTagsOrMovetext",
                   "[A]\n\n1. e4\n\n[B]\n[C]",
                   {{"[A]\r\n", "1. e4 \r\n"}, {"[B]\r\n[C]\r\n", ""}}},
-        SplitCase{"TrailingCtrlZIsNotAGame",
-                  "[A]\r\n\r\n1. e4 *\r\n\x1A",
-                  {{"[A]\r\n", "1. e4 * \r\n"}}},
-        SplitCase{"EmptyFile", "", {}},
-        SplitCase{"OnlyBlankAndEscapeLines", "\r\n   \r\n%x\r\n", {}}));
+        SplitCase{"TrailingCtrlZIsNotAGame", "[A]\r\n\r\n1. e4 *\r\n\x1A", {{"[A]\r\n", "1. e4 * \r\n"}}},
+        SplitCase{"EmptyFile", "", {}}, SplitCase{"OnlyBlankAndEscapeLines", "\r\n   \r\n%x\r\n", {}}));
 
 TEST(LineReader, SplitsAtEveryLineEndAndKeepsPosition)
 {
@@ -158,10 +152,10 @@ TEST(ImportProgress, PercentIsThePositionRoundedDownTo128AndHalfToEven)
 {
     EXPECT_EQ(percentRead(0, 1000), 0);
     EXPECT_EQ(percentRead(127, 1000), 0);
-    EXPECT_EQ(percentRead(128, 1000), 13);   // 12.8
-    EXPECT_EQ(percentRead(128, 1024), 12);   // 12.5
-    EXPECT_EQ(percentRead(384, 1024), 38);   // 37.5
-    EXPECT_EQ(percentRead(1000, 1000), 90);  // 896 of 1000
+    EXPECT_EQ(percentRead(128, 1000), 13);  // 12.8
+    EXPECT_EQ(percentRead(128, 1024), 12);  // 12.5
+    EXPECT_EQ(percentRead(384, 1024), 38);  // 37.5
+    EXPECT_EQ(percentRead(1000, 1000), 90); // 896 of 1000
     EXPECT_EQ(percentRead(1024, 1024), 100);
 }
 
@@ -241,7 +235,8 @@ TEST(Encoding, EveryWindows1252ByteSurvivesDecodeAndEncode)
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    const std::optional<QByteArray> back = encodeText(decodeText(all, TextEncoding::Windows1252), TextEncoding::Windows1252);
+    const std::optional<QByteArray> back =
+        encodeText(decodeText(all, TextEncoding::Windows1252), TextEncoding::Windows1252);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, all);
     EXPECT_FALSE(encodeText(QString::fromUtf8("Ж"), TextEncoding::Windows1252));

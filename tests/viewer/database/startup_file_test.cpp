@@ -18,10 +18,7 @@ struct ReadCase {
     StartupSettings expected;
 };
 
-void PrintTo(const ReadCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.name; }
 
 StartupSettings settings(const char *piece, const char *mode, qint16 speed, const char *style, qint32 light,
                          qint32 dark)
@@ -69,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"SpeedHalfUp", "Q\r\nPNP\r\n7.5\r\nL\r\n 1\r\n 2\r\n", settings("Q", "PNP", 8, "L", 1, 2)},
         ReadCase{"SpeedHalfToEven", "Q\r\nPNP\r\n6.5s\r\nL\r\n 1\r\n 2\r\n", settings("Q", "PNP", 6, "L", 1, 2)},
         ReadCase{"SpeedOutside16Bits", "Q\r\nPNP\r\n40000\r\nL\r\n 1\r\n 2\r\n", settings("Q", "PNP", 1, "L", 1, 2)},
-        ReadCase{"PromotionLetterExactlyAsRead", "Q \r\nX\r\n 1 \r\nZ\r\n 1\r\n 2\r\n", settings("Q ", "X", 1, "Z", 1, 2)},
+        ReadCase{"PromotionLetterExactlyAsRead", "Q \r\nX\r\n 1 \r\nZ\r\n 1\r\n 2\r\n",
+                 settings("Q ", "X", 1, "Z", 1, 2)},
         ReadCase{"EveryLineEndAndAByteOrderMark", "\xEF\xBB\xBFN\rPPP\n 90 \r\nP\r 7\n 8\r\nextra\r\n",
                  settings("N", "PPP", 90, "P", 7, 8)}));
 

@@ -89,8 +89,7 @@ TEST(TagLines, BoardValuesTakeTheLastMatchingLineAndSkipLinesWithoutValue)
     EXPECT_FALSE(knight.result);
 
     const BoardTagValues later = boardTagValues({
-        QStringLiteral("[White \"Black Knight\"]"),
-        QStringLiteral("[Black \"Rook\"]"),
+        QStringLiteral("[White \"Black Knight\"]"), QStringLiteral("[Black \"Rook\"]"),
         QStringLiteral("[Result \"1-0\"]"),
         QStringLiteral("Result 0-1 White Black "), // no quote: no value to take
     });
@@ -102,9 +101,21 @@ TEST(TagLines, BoardValuesTakeTheLastMatchingLineAndSkipLinesWithoutValue)
 TEST(SpeedText, NumbersFromOneToNinetyRoundedHalfToEven)
 {
     const std::pair<const char *, std::optional<qint16>> rows[] = {
-        {"25", 25}, {"1", 1}, {"90", 90}, {" 12 ", 12}, {"7.5", 8}, {"6.5", 6}, {"89.6", 90},
-        {"", std::nullopt}, {"0", std::nullopt}, {"-3", std::nullopt}, {"95", std::nullopt},
-        {"90.5", std::nullopt}, {"word", std::nullopt}, {"2x", std::nullopt}, {"nan", std::nullopt},
+        {"25", 25},
+        {"1", 1},
+        {"90", 90},
+        {" 12 ", 12},
+        {"7.5", 8},
+        {"6.5", 6},
+        {"89.6", 90},
+        {"", std::nullopt},
+        {"0", std::nullopt},
+        {"-3", std::nullopt},
+        {"95", std::nullopt},
+        {"90.5", std::nullopt},
+        {"word", std::nullopt},
+        {"2x", std::nullopt},
+        {"nan", std::nullopt},
     };
     for (const auto &[text, speed] : rows)
         EXPECT_EQ(autoPlaySpeedFromText(QString::fromLatin1(text)), speed) << text;
@@ -162,7 +173,7 @@ TEST(SetupPosition, StatusTextsThatCannotGoIntoAPosition)
         {"E6", true, "0", "1", Fault::EnPassantSquare},
         {"e6", false, "0", "1", Fault::EnPassantSquare}, // the rank of the other side
         {"e3", true, "0", "1", Fault::EnPassantSquare},
-        {"d6", true, "0", "1", Fault::EnPassantSquare},  // no pawn on d5
+        {"d6", true, "0", "1", Fault::EnPassantSquare}, // no pawn on d5
         {"i6", true, "0", "1", Fault::EnPassantSquare},
         {"-", true, "-5", "1", Fault::HalfmoveClock},
         {"-", true, "", "1", Fault::HalfmoveClock},
@@ -172,7 +183,7 @@ TEST(SetupPosition, StatusTextsThatCannotGoIntoAPosition)
         {"-", true, "0", "abc", Fault::MoveNumber},
         {"-", true, "0", "0", Fault::MoveNumber},
         {"-", true, "0", "-1", Fault::MoveNumber},
-        {"-", true, "0", "\uff15", Fault::MoveNumber}, // a full-width five
+        {"-", true, "0", "\uff15", Fault::MoveNumber},      // a full-width five
         {"zz9", true, "-5", "abc", Fault::EnPassantSquare}, // the first of several
     };
     for (const Row &row : rows) {
@@ -257,17 +268,21 @@ TEST(GameSearch, ListEntryOrMovetextIgnoringCase)
         {"sicilian", {1}},
         {"NXE5", {2}},
         {"kasparov", {2}},
-        {"] [white", {1}},        // the list entry joins the tag lines with blanks
+        {"] [white", {1}},         // the list entry joins the tag lines with blanks
         {"\"saved\"] [site", {3}}, // also those of a game saved from the board
-        {"stra\xC3\x9F" "e\"]  ", {}}, // one blank after the last line
-        {"\"Open\"]\r\n", {}},    // line breaks are not part of the entry
-        {"M\xC3\x9CLLER", {1}},   // letters outside ASCII fold too
+        {"stra\xC3\x9F"
+         "e\"]  ",
+         {}},                   // one blank after the last line
+        {"\"Open\"]\r\n", {}},  // line breaks are not part of the entry
+        {"M\xC3\x9CLLER", {1}}, // letters outside ASCII fold too
         {"STRASSE", {}},
-        {"stra\xC3\x9F" "e", {3}},
+        {"stra\xC3\x9F"
+         "e",
+         {3}},
         {"e4 c5", {1}},
         {"1. ", {1, 2, 3, 4}},
         {"", {1, 2, 3, 4}},
-        {"???", {4}},             // the entry of a game without tags
+        {"???", {4}}, // the entry of a game without tags
         {"no tags found", {4}},
         {"queen", {}},
     };

@@ -23,7 +23,7 @@ protected:
         return result && result->isVisible() ? result : nullptr;
     }
 
-    template <typename Widget = QWidget>
+    template<typename Widget = QWidget>
     static Widget *in(QWidget *window, const char *name)
     {
         return window->findChild<Widget *>(QLatin1String(name));

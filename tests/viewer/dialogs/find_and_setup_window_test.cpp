@@ -112,10 +112,14 @@ protected:
     }
     QStringList setupTags(const QString &fen) const
     {
-        return {QStringLiteral("[Event \"?\"]"),   QStringLiteral("[Site \"?\"]"),
-                QStringLiteral("[Date \"????.??.??\"]"), QStringLiteral("[Round \"?\"]"),
-                QStringLiteral("[White \"?\"]"),   QStringLiteral("[Black \"?\"]"),
-                QStringLiteral("[Result \"*\"]"),  QStringLiteral("[SetUp \"1\"]"),
+        return {QStringLiteral("[Event \"?\"]"),
+                QStringLiteral("[Site \"?\"]"),
+                QStringLiteral("[Date \"????.??.??\"]"),
+                QStringLiteral("[Round \"?\"]"),
+                QStringLiteral("[White \"?\"]"),
+                QStringLiteral("[Black \"?\"]"),
+                QStringLiteral("[Result \"*\"]"),
+                QStringLiteral("[SetUp \"1\"]"),
                 QStringLiteral("[Forsyth \"") + fen + QStringLiteral("\"]")};
     }
 };
@@ -171,9 +175,10 @@ TEST_F(SetupTest, StatusTextsAreCheckedBeforeTheyReachTheBoard)
         const char *message;
     };
     const Row rows[] = {
-        {"txtEPSquare", "zz9", "EP Square \"zz9\" is not valid. Enter - or the square a pawn has just passed over: "
-                               "on rank 6 with White on move, on rank 3 with Black on move, with the pawn in front "
-                               "of it."},
+        {"txtEPSquare", "zz9",
+         "EP Square \"zz9\" is not valid. Enter - or the square a pawn has just passed over: "
+         "on rank 6 with White on move, on rank 3 with Black on move, with the pawn in front "
+         "of it."},
         {"txtFiftyMove", "-5", "50 Move \"-5\" is not valid. Enter a whole number from 0 to 32767."},
         {"txtMoveNumber", "abc", "Move # \"abc\" is not valid. Enter a whole number from 1 to 32767."},
     };

@@ -24,7 +24,10 @@ TEST(HelpText, EveryKindOfLineEndBecomesCrLf)
         {"LF CR is two line ends", "a\n\rb", QStringLiteral("a\r\n\r\nb\r\n")},
         {"empty file", "", QString()},
         {"8-bit text", "caf\xe9\n", QStringLiteral("caf\u00e9\r\n")},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" "caf\xc3\xa9\n", QStringLiteral("caf\u00e9\r\n")},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "caf\xc3\xa9\n",
+         QStringLiteral("caf\u00e9\r\n")},
     };
     for (const Case &c : cases)
         EXPECT_EQ(shownText(c.file), c.shown) << c.name;
@@ -64,7 +67,6 @@ TEST(HelpText, TheShippedFileHasASectionForEveryTopicInReach)
             << topic.toStdString();
         EXPECT_TRUE(lines.contains(topic + QLatin1Char(':'))) << topic.toStdString();
         const qsizetype lineEnd = text.indexOf(QLatin1String("\r\n"), heading->start);
-        EXPECT_EQ(text.mid(heading->start, lineEnd - heading->start), topic + QLatin1Char(':'))
-            << topic.toStdString();
+        EXPECT_EQ(text.mid(heading->start, lineEnd - heading->start), topic + QLatin1Char(':')) << topic.toStdString();
     }
 }

@@ -8,9 +8,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QTest>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 using testsupport::EditWindowsTest;
 

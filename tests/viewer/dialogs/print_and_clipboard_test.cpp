@@ -107,9 +107,8 @@ TEST_F(PrintAndClipboard, TheEditorsTryTheProgramsInOrderAndSayWhenNoneStarts)
 {
     START_WINDOW_OR_SKIP();
     trigger("mnuToolsEditorsNotepad");
-    EXPECT_EQ(startedPrograms(),
-              QStringList({"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed", "pluma",
-                           "featherpad", "leafpad", "l3afpad"}));
+    EXPECT_EQ(startedPrograms(), QStringList({"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed",
+                                              "pluma", "featherpad", "leafpad", "l3afpad"}));
     ASSERT_EQ(m_prompts.records().size(), 1);
     EXPECT_EQ(m_prompts.records().last().text, QStringLiteral("Error Opening Notepad"));
     EXPECT_EQ(m_prompts.records().last().title, QStringLiteral("Error"));

@@ -42,8 +42,8 @@ TEST_F(TagEditorTest, DoubleClickOnTheMainTagListOpensItEditingThatLine)
     START_WINDOW_OR_SKIP();
     auto *mainTags = control<QListWidget>("lstTags");
     mainTags->setCurrentRow(0); // the Event line
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
-                            Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
     QCoreApplication::sendEvent(mainTags->viewport(), &doubleClick);
     QWidget *editor = m_window->findChild<QWidget *>(QStringLiteral("frmTagEditor"));
     ASSERT_TRUE(editor && editor->isVisible());

@@ -31,10 +31,7 @@ protected:
 
     FrmVariation &variation() { return m_window->variationBoard(); }
     platform::BoardProxy &varBoard() { return variation().board(); }
-    QPlainTextEdit *varMoveList()
-    {
-        return variation().findChild<QPlainTextEdit *>(QStringLiteral("txtMoveList"));
-    }
+    QPlainTextEdit *varMoveList() { return variation().findChild<QPlainTextEdit *>(QStringLiteral("txtMoveList")); }
     void sync() { variation().findChild<QPushButton *>(QStringLiteral("cmdSync"))->click(); }
     void send() { variation().findChild<QPushButton *>(QStringLiteral("cmdSend"))->click(); }
     bool enabled(const char *key) { return variation().toolbarButton(QLatin1String(key))->isEnabled(); }
@@ -132,8 +129,8 @@ TEST_F(VariationBoard, SendGoesOnlyToTheGameTheVariationCameFrom)
     ASSERT_FALSE(m_prompts.records().isEmpty());
     EXPECT_EQ(m_prompts.records().last().title, QStringLiteral("Send Variation To Main"));
     EXPECT_EQ(m_prompts.records().last().text, QStringLiteral("The main board now shows another game than the one "
-                                                               "this board was synchronized with. Go back to that "
-                                                               "game, or Synchronize, before sending."));
+                                                              "this board was synchronized with. Go back to that "
+                                                              "game, or Synchronize, before sending."));
     EXPECT_EQ(mainBoard().GameLength(), 2);
     EXPECT_FALSE(mainBoard().GameChanged());
 

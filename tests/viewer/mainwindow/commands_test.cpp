@@ -4,10 +4,10 @@
 
 #include "platform/qt_prompts.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -107,7 +107,7 @@ protected:
     QTimer *timer1() const { return m_window->findChild<QTimer *>(QStringLiteral("Timer1")); }
 
     // Starts auto play and runs it with a short interval until the condition holds.
-    template <typename Condition>
+    template<typename Condition>
     bool autoPlayUntil(Condition condition, int timeoutMs = 5000)
     {
         click("StartAP");
@@ -227,7 +227,8 @@ TEST_F(CommandsTest, FiftyMoveNoticeComesWhenFiftyMovesHavePassed)
     ASSERT_EQ(m_prompts.records().size(), 1);
     const auto &notice = m_prompts.records()[0];
     EXPECT_EQ(notice.title, QStringLiteral("50 Move Rule"));
-    EXPECT_EQ(notice.text, QStringLiteral("Fifty move rule:\r\n\r\nIt has been 50 moves since the last pawn move or capture."));
+    EXPECT_EQ(notice.text,
+              QStringLiteral("Fifty move rule:\r\n\r\nIt has been 50 moves since the last pawn move or capture."));
     EXPECT_EQ(notice.icon, platform::MessageIcon::Information);
 }
 

@@ -16,9 +16,11 @@ namespace {
 const QByteArray FiveGames =
     "[Event \"Paris\"]\n[White \"Morphy\"]\n[Black \"Anderssen\"]\n[ECO \"C51\"]\n\n1. e4 *\n\n"
     "[Event \"London\"]\n[White \"Anderssen\"]\n[Black \"Kieseritzky\"]\n[ECO \"C33\"]\n\n1. e4 e5 *\n\n"
-    "[Event \"World Championship\"]\n[White \"Steinitz\"]\n[Black \"Zukertort\"]\n[ECO \"D26\"]\n\n1. e4 e5 2. Nf3 *\n\n"
+    "[Event \"World Championship\"]\n[White \"Steinitz\"]\n[Black \"Zukertort\"]\n[ECO \"D26\"]\n\n1. e4 e5 2. Nf3 "
+    "*\n\n"
     "[Event \"Berlin\"]\n[White \"Anderssen\"]\n[Black \"Dufresne\"]\n[ECO \"C52\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n"
-    "[Event \"New York\"]\n[White \"Capablanca\"]\n[Black \"Marshall\"]\n[ECO \"C89\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 *\n\n";
+    "[Event \"New York\"]\n[White \"Capablanca\"]\n[Black \"Marshall\"]\n[ECO \"C89\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 "
+    "*\n\n";
 
 class GameListTest : public testsupport::MainWindowTest {
 protected:

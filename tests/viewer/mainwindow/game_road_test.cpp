@@ -33,15 +33,20 @@ TEST_F(MainWindowTest, OpenListsTheGamesAndSelectsTheFirst)
     ASSERT_EQ(m_prompts.records().size(), 1);
     const auto &dialog = m_prompts.records()[0];
     EXPECT_EQ(dialog.kind, platform::ScriptedPrompts::Kind::OpenFile);
-    EXPECT_EQ(dialog.filter, QStringLiteral("PGN files (*.pgn) | *.pgn|Text files (*.txt) | *.txt|All files (*.*) | *.*"));
+    EXPECT_EQ(dialog.filter,
+              QStringLiteral("PGN files (*.pgn) | *.pgn|Text files (*.txt) | *.txt|All files (*.*) | *.*"));
     EXPECT_EQ(dialog.fileName, QString());
 
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Ludrin Basics - ") + path);
     EXPECT_EQ(gameList()->model()->rowCount(), 251);
     EXPECT_EQ(listIndex(), 0);
     EXPECT_EQ(m_window->statusPanelText(1), QStringLiteral("Game 1 Of 251"));
-    EXPECT_TRUE(gameList()->model()->index(0, 0).data(Qt::ToolTipRole).toString().startsWith(
-        QStringLiteral("[Event \"London2\"] [Site \"London\"] ")));
+    EXPECT_TRUE(gameList()
+                    ->model()
+                    ->index(0, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("[Event \"London2\"] [Site \"London\"] ")));
     EXPECT_TRUE(control<QPlainTextEdit>("txtPreview")->toPlainText().startsWith(QStringLiteral("1.e4 e5 2.f4")));
     EXPECT_FALSE(m_window->state().FileChanged);
     EXPECT_EQ(m_window->state().PGNFileName, path);
@@ -197,12 +202,13 @@ TEST_F(MainWindowTest, SetUpGamesLoadFromTheirForsythOrFenTag)
     START_WINDOW_OR_SKIP();
     const QString fen = QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
     const QString path = m_dir.filePath(QStringLiteral("setup.pgn"));
-    writeFile(path, QStringLiteral("[Event \"FEN tag\"]\r\n[White \"Forsyth, D\"]\r\n[SetUp \"1\"]\r\n"
-                                   "[FEN \"%1\"]\r\n\r\n2... g6 3. h4 *\r\n\r\n"
-                                   "[Event \"Forsyth tag\"]\r\n[SetUp \"1\"]\r\n[Forsyth \"%1\"]\r\n\r\n2... Nc6 *\r\n\r\n"
-                                   "[Event \"No position\"]\r\n[SetUp \"1\"]\r\n\r\n1. e4 *\r\n")
-                        .arg(fen)
-                        .toUtf8());
+    writeFile(path,
+              QStringLiteral("[Event \"FEN tag\"]\r\n[White \"Forsyth, D\"]\r\n[SetUp \"1\"]\r\n"
+                             "[FEN \"%1\"]\r\n\r\n2... g6 3. h4 *\r\n\r\n"
+                             "[Event \"Forsyth tag\"]\r\n[SetUp \"1\"]\r\n[Forsyth \"%1\"]\r\n\r\n2... Nc6 *\r\n\r\n"
+                             "[Event \"No position\"]\r\n[SetUp \"1\"]\r\n\r\n1. e4 *\r\n")
+                  .arg(fen)
+                  .toUtf8());
     openFile(path);
     for (int game = 0; game < 2; ++game) {
         selectGame(game);
@@ -220,7 +226,8 @@ TEST_F(MainWindowTest, SetUpGamesLoadFromTheirForsythOrFenTag)
     click("Load");
     EXPECT_FALSE(m_window->isSetupGame());
     EXPECT_EQ(m_window->setupFEN(), QString());
-    EXPECT_EQ(m_window->board().forsythOfPly(0), QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
+    EXPECT_EQ(m_window->board().forsythOfPly(0),
+              QStringLiteral("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"));
     EXPECT_EQ(m_window->board().GameLength(), 1);
     EXPECT_EQ(tagList().first(), QStringLiteral("[Event \"No position\"]"));
 }

@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QWidgetAction>
 #include <QToolButton>
+#include <QWidgetAction>
 
 using testsupport::MainWindowTest;
 
@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignedPlaceCaptionAndTooltip)
     }
     // The boxes on the right keep their left edge and top; their width follows the window.
     const std::pair<const char *, QPoint> boxes[] = {
-        {"lstTags", {396, 28}}, {"txtMoveList", {396, 128}}, {"txtAnnotation", {396, 256}},
+        {"lstTags", {396, 28}},   {"txtMoveList", {396, 128}}, {"txtAnnotation", {396, 256}},
         {"txtPreview", {4, 356}}, {"lstPGNFiles", {104, 356}},
     };
     for (const auto &[name, position] : boxes)
@@ -125,11 +125,26 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithTheirTooltipsAndIcons)
 {
     start();
     const std::pair<const char *, const char *> buttons[] = {
-        {"New", "New"}, {"Open", "Open"}, {"Close", "Close"}, {"Load", "Load Game"}, {"Save", "Save"},
-        {"SaveAll", "Save All"}, {"Print", "Print"}, {"Delete", "Delete"}, {"Copy", "Copy Game To Clipboard"},
-        {"Find", "Find"}, {"Cycle", "Reverse View"}, {"Variation", "Variation Board"}, {"Prev", "Previous Game"},
-        {"Start", "Move First"}, {"Back", "Move Previous"}, {"Forward", "Move Next"}, {"End", "Move Last"},
-        {"Next", "Next Game"}, {"StartAP", "Start Auto Play"}, {"StopAP", "Stop Auto Play"},
+        {"New", "New"},
+        {"Open", "Open"},
+        {"Close", "Close"},
+        {"Load", "Load Game"},
+        {"Save", "Save"},
+        {"SaveAll", "Save All"},
+        {"Print", "Print"},
+        {"Delete", "Delete"},
+        {"Copy", "Copy Game To Clipboard"},
+        {"Find", "Find"},
+        {"Cycle", "Reverse View"},
+        {"Variation", "Variation Board"},
+        {"Prev", "Previous Game"},
+        {"Start", "Move First"},
+        {"Back", "Move Previous"},
+        {"Forward", "Move Next"},
+        {"End", "Move Last"},
+        {"Next", "Next Game"},
+        {"StartAP", "Start Auto Play"},
+        {"StopAP", "Stop Auto Play"},
     };
     QStringList keys;
     for (QAction *action : control<QToolBar>("Toolbar1")->actions()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewer/mainwindow/hosted_board.h"
 #include "viewer/mainwindow/frmmain.h"
+#include "viewer/mainwindow/hosted_board.h"
 
 #include "platform/component_registry.h"
 #include "platform/scripted_prompts.h"
@@ -11,9 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QTableView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ protected:
     void click(const char *key) { m_window->Toolbar1_ButtonClick(QLatin1String(key)); }
     void trigger(const char *item) { m_window->menuItem(QLatin1String(item))->trigger(); }
 
-    template <typename Widget = QWidget>
+    template<typename Widget = QWidget>
     Widget *control(const char *name) const
     {
         return m_window->findChild<Widget *>(QLatin1String(name));
@@ -84,10 +84,7 @@ protected:
     QTableView *gameList() const { return control<QTableView>("lstPGNFiles"); }
     int listIndex() const { return gameList()->currentIndex().row(); }
 
-    void selectGame(int index)
-    {
-        gameList()->setCurrentIndex(gameList()->model()->index(index, 0));
-    }
+    void selectGame(int index) { gameList()->setCurrentIndex(gameList()->model()->index(index, 0)); }
 
     QStringList tagList() const
     {
@@ -106,8 +103,8 @@ protected:
 
 } // namespace testsupport
 
-#define START_WINDOW_OR_SKIP()                                                                     \
-    do {                                                                                           \
-        if (!start())                                                                              \
-            GTEST_SKIP() << "the board control plugin is not built";                               \
+#define START_WINDOW_OR_SKIP()                                                                                         \
+    do {                                                                                                               \
+        if (!start())                                                                                                  \
+            GTEST_SKIP() << "the board control plugin is not built";                                                   \
     } while (false)

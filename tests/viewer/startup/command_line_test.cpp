@@ -71,8 +71,12 @@ TEST_F(StartWithFile, ListsTheFilesGamesAfterTheStartUpOrder)
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Ludrin Basics - ") + path);
     EXPECT_EQ(m_window->state().PGNFileName, path);
     EXPECT_EQ(m_window->statusPanelText(1), QStringLiteral("Game 1 Of 251"));
-    EXPECT_TRUE(gameList()->model()->index(0, 0).data(Qt::ToolTipRole).toString().startsWith(
-        QStringLiteral("[Event \"London2\"] [Site \"London\"] ")));
+    EXPECT_TRUE(gameList()
+                    ->model()
+                    ->index(0, 0)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("[Event \"London2\"] [Site \"London\"] ")));
     EXPECT_FALSE(m_window->state().FileChanged);
     EXPECT_TRUE(m_prompts.records().isEmpty()); // no file dialog, no message
 }

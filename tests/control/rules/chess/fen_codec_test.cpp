@@ -68,7 +68,7 @@ TEST(FenCodec, RefusesTextsThatAreNoPosition)
 TEST(FenCodec, CastlingRightsFollowTheMoves)
 {
     Position position = positionOf("r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1");
-    position.play(moveOf("a1a8"));  // the rook takes a rook: White's and Black's queen-side rights go
+    position.play(moveOf("a1a8")); // the rook takes a rook: White's and Black's queen-side rights go
     EXPECT_EQ(writeFen(position), "R3k2r/8/8/8/8/8/8/4K2R b Kk - 0 1");
     position.play(moveOf("e8e7"));
     EXPECT_EQ(writeFen(position), "R6r/4k3/8/8/8/8/8/4K2R w K - 1 2");

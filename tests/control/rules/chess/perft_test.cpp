@@ -44,7 +44,7 @@ TEST(GameStateTest, MateStalemateAndOngoing)
         {"8/8/8/2k5/3Pp3/8/8/4K3 b - d3 0 1", GameState::Ongoing},
         // The same check with the capture forbidden: the pawn on e4 is pinned to its king.
         {"8/8/8/8/k2Pp2Q/8/8/4K3 b - d3 0 1", GameState::Ongoing},
-        {"4k3/8/8/8/8/8/8/8 w - - 0 1", GameState::Stalemate},  // a set-up board without a white king
+        {"4k3/8/8/8/8/8/8/8 w - - 0 1", GameState::Stalemate}, // a set-up board without a white king
     };
     for (const Row &row : rows)
         EXPECT_EQ(gameState(positionOf(row.fen)), row.state) << row.fen;

@@ -84,18 +84,18 @@ TEST(SanReader, RefusesEveryIllegalShape)
     const Row rows[] = {
         // After 1.e4 e5 2.Ke2 Nc6: the king has moved, so no castling.
         {"r1bqkbnr/pppp1ppp/2n5/4p3/4P3/8/PPPPKPPP/RNBQ1BNR w kq - 2 3", "O-O", SanError::Illegal},
-        {Start, "O-O", SanError::Illegal},                                   // pieces between
-        {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", "O-O", SanError::Illegal},        // no right
-        {"4k3/8/8/8/8/8/4r3/4K2R w K - 0 1", "O-O", SanError::Illegal},      // out of check
-        {"4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "O-O", SanError::Illegal},      // through check
-        {"4k3/8/8/8/8/8/6r1/4K2R w K - 0 1", "O-O", SanError::Illegal},      // into check
-        {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "O-O-O", SanError::None},         // b1 is not crossed by the king
-        {"4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "O-O-O", SanError::Illegal},     // but it must be empty
-        {Start, "Kd1", SanError::Illegal},                                   // own queen on d1
+        {Start, "O-O", SanError::Illegal},                               // pieces between
+        {"4k3/8/8/8/8/8/8/4K2R w - - 0 1", "O-O", SanError::Illegal},    // no right
+        {"4k3/8/8/8/8/8/4r3/4K2R w K - 0 1", "O-O", SanError::Illegal},  // out of check
+        {"4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "O-O", SanError::Illegal},  // through check
+        {"4k3/8/8/8/8/8/6r1/4K2R w K - 0 1", "O-O", SanError::Illegal},  // into check
+        {"4k3/8/8/8/8/8/8/R3K3 w Q - 0 1", "O-O-O", SanError::None},     // b1 is not crossed by the king
+        {"4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "O-O-O", SanError::Illegal}, // but it must be empty
+        {Start, "Kd1", SanError::Illegal},                               // own queen on d1
         {Start, "Qd1", SanError::NoPiece},
         {Start, "e4=Q", SanError::BadPromotion},
         {Start, "e5", SanError::NoPiece},
-        {Start, "Nd2", SanError::Illegal},                                   // own pawn there
+        {Start, "Nd2", SanError::Illegal}, // own pawn there
         {Start, "exd3", SanError::Illegal},
         {Start, "Ke2", SanError::Illegal},
         {Start, "Nf3=Q", SanError::BadPromotion},
