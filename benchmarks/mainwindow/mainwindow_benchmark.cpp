@@ -124,7 +124,7 @@ void StepWithRepaint(benchmark::State &state)
     }
     bool forward = true;
     for (auto _ : state) {
-        platform::BoardProxy &board = w.window->board();
+        pavisto::BoardProxy &board = w.window->board();
         if (board.Ply() == board.GameLength())
             forward = false;
         else if (board.Ply() == 0)

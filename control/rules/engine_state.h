@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/typelib/tolvar_typelib.h"
 #include "piece_code.h"
 
 #include <array>
@@ -9,20 +10,7 @@
 namespace tolvar {
 
 // The control's twelve events, numbered by their event identifiers.
-enum class EngineEvent : int {
-    DblClick = 1,
-    Click = 2,
-    LoadMoveComplete = 3,
-    LoadGameComplete = 4,
-    LoadSetupComplete = 5,
-    LoadFENComplete = 6,
-    MoveComplete = 7,
-    MoveFirstComplete = 8,
-    MoveLastComplete = 9,
-    MoveNextComplete = 10,
-    MovePreviousComplete = 11,
-    GameInitialize = 12,
-};
+using EngineEvent = typelib::Event;
 
 // One entry of the game record: the position after a ply and what belongs to it.
 struct PlyRecord {

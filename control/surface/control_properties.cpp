@@ -3,7 +3,6 @@
 #include "control_tables.h"
 
 #include "board_panel.h"
-#include "dispatch_ids.h"
 #include "platform/property_bag.h"
 #include "value_conversions.h"
 
@@ -18,91 +17,88 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
     using C = TolvarControl;
     using V = QVariant;
     static const Entry entries[] = {
-        {dispid::MoveNumber_Move, "MoveNumber_Move", [](C &c) -> V { return int16Value(c.m_engine.MoveNumber_Move()); },
+        {dispid::MoveNumber_Move, [](C &c) -> V { return int16Value(c.m_engine.MoveNumber_Move()); },
          [](C &c, const V &v) { c.m_fields.moveNumberMove = int16(v); }, nullptr,
          [](C &c) -> V { return int16Value(c.m_fields.moveNumberMove); }},
-        {dispid::ReturnMove, "ReturnMove", [](C &c) -> V { return text(c.m_engine.ReturnMove); },
+        {dispid::ReturnMove, [](C &c) -> V { return text(c.m_engine.ReturnMove); },
          [](C &c, const V &v) { c.m_engine.ReturnMove = stdText(v); }},
-        {dispid::ReturnForsyth, "ReturnForsyth", [](C &c) -> V { return text(c.m_engine.ReturnForsyth); },
+        {dispid::ReturnForsyth, [](C &c) -> V { return text(c.m_engine.ReturnForsyth); },
          [](C &c, const V &v) { c.m_engine.ReturnForsyth = stdText(v); }},
-        {dispid::GameResult, "GameResult", [](C &c) -> V { return text(c.m_engine.GameResult); },
+        {dispid::GameResult, [](C &c) -> V { return text(c.m_engine.GameResult); },
          [](C &c, const V &v) { c.m_engine.GameResult = stdText(v); }},
-        {dispid::GameChanged, "GameChanged", [](C &c) -> V { return vbBool(c.m_engine.GameChanged); },
+        {dispid::GameChanged, [](C &c) -> V { return vbBool(c.m_engine.GameChanged); },
          [](C &c, const V &v) { c.m_engine.GameChanged = boolOf(v); }},
-        {dispid::EP_Square, "EP_Square", [](C &c) -> V { return text(c.m_engine.EP_Square); },
+        {dispid::EP_Square, [](C &c) -> V { return text(c.m_engine.EP_Square); },
          [](C &c, const V &v) { c.m_engine.EP_Square = stdText(v); }},
-        {dispid::MoveList_L, "MoveList_L", [](C &c) -> V { return text(c.m_engine.MoveList_L()); },
+        {dispid::MoveList_L, [](C &c) -> V { return text(c.m_engine.MoveList_L()); },
          [](C &c, const V &v) { c.m_engine.StoredMoveList_L = stdText(v); }, nullptr,
          [](C &c) -> V { return text(c.m_engine.StoredMoveList_L); }},
-        {dispid::MoveList_P, "MoveList_P", [](C &c) -> V { return text(c.m_engine.MoveList_P()); },
+        {dispid::MoveList_P, [](C &c) -> V { return text(c.m_engine.MoveList_P()); },
          [](C &c, const V &v) { c.m_engine.StoredMoveList_P = stdText(v); }, nullptr,
          [](C &c) -> V { return text(c.m_engine.StoredMoveList_P); }},
-        {dispid::MoveList_A, "MoveList_A", [](C &c) -> V { return text(c.m_engine.MoveList_A()); },
+        {dispid::MoveList_A, [](C &c) -> V { return text(c.m_engine.MoveList_A()); },
          [](C &c, const V &v) { c.m_engine.StoredMoveList_A = stdText(v); }, nullptr,
          [](C &c) -> V { return text(c.m_engine.StoredMoveList_A); }},
-        {dispid::GameLength, "GameLength", [](C &c) -> V { return int16Value(c.m_engine.GameLength); },
+        {dispid::GameLength, [](C &c) -> V { return int16Value(c.m_engine.GameLength); },
          [](C &c, const V &v) { c.m_engine.GameLength = int16(v); }},
-        {dispid::OnMove, "OnMove", [](C &c) -> V { return letter(c.m_engine.OnMove); },
+        {dispid::OnMove, [](C &c) -> V { return letter(c.m_engine.OnMove); },
          [](C &c, const V &v) { c.m_engine.OnMove = letterOf(v); }},
-        {dispid::CastleOption, "CastleOption", [](C &c) -> V { return text(c.m_engine.CastleOption); },
+        {dispid::CastleOption, [](C &c) -> V { return text(c.m_engine.CastleOption); },
          [](C &c, const V &v) { c.m_engine.CastleOption = stdText(v); }},
-        {dispid::PMCapture, "PMCapture", [](C &c) -> V { return int16Value(c.m_engine.PMCapture); },
+        {dispid::PMCapture, [](C &c) -> V { return int16Value(c.m_engine.PMCapture); },
          [](C &c, const V &v) { c.m_engine.PMCapture = int16(v); }},
-        {dispid::MoveList, "MoveList", [](C &c) -> V { return text(c.m_engine.MoveList); },
+        {dispid::MoveList, [](C &c) -> V { return text(c.m_engine.MoveList); },
          [](C &c, const V &v) { c.m_engine.MoveList = stdText(v); }},
-        {dispid::MoveText, "MoveText", [](C &c) -> V { return text(c.m_engine.MoveText); },
+        {dispid::MoveText, [](C &c) -> V { return text(c.m_engine.MoveText); },
          [](C &c, const V &v) { c.m_engine.MoveText = stdText(v); }},
-        {dispid::Forsyth, "Forsyth", [](C &c) -> V { return text(c.m_engine.Forsyth); },
+        {dispid::Forsyth, [](C &c) -> V { return text(c.m_engine.Forsyth); },
          [](C &c, const V &v) { c.m_engine.Forsyth = stdText(v); }},
-        {dispid::Ply, "Ply", [](C &c) -> V { return int16Value(c.m_engine.Ply); },
+        {dispid::Ply, [](C &c) -> V { return int16Value(c.m_engine.Ply); },
          [](C &c, const V &v) { c.m_engine.Ply = int16(v); }},
-        {dispid::MoveNumber, "MoveNumber", [](C &c) -> V { return int16Value(c.m_engine.MoveNumber); },
+        {dispid::MoveNumber, [](C &c) -> V { return int16Value(c.m_engine.MoveNumber); },
          [](C &c, const V &v) { c.m_engine.MoveNumber = int16(v); }},
-        {dispid::BlackPlayer, "BlackPlayer", [](C &c) -> V { return c.m_fields.blackPlayer; },
+        {dispid::BlackPlayer, [](C &c) -> V { return c.m_fields.blackPlayer; },
          [](C &c, const V &v) { c.m_fields.blackPlayer = v.toString(); },
          [](C &c) {
              c.setNameCaptions(c.m_lblWhitePlayer->text(), c.m_fields.blackPlayer);
              c.SetNameLabels();
          }},
-        {dispid::WhitePlayer, "WhitePlayer", [](C &c) -> V { return c.m_fields.whitePlayer; },
+        {dispid::WhitePlayer, [](C &c) -> V { return c.m_fields.whitePlayer; },
          [](C &c, const V &v) { c.m_fields.whitePlayer = v.toString(); },
          [](C &c) {
              c.setNameCaptions(c.m_fields.whitePlayer, c.m_lblBlackPlayer->text());
              c.SetNameLabels();
          }},
-        {dispid::DisplayCoordinates, "DisplayCoordinates",
-         [](C &c) -> V { return int16Value(c.m_fields.displayCoordinates); },
+        {dispid::DisplayCoordinates, [](C &c) -> V { return int16Value(c.m_fields.displayCoordinates); },
          [](C &c, const V &v) { c.m_fields.displayCoordinates = int16(v); }, [](C &c) { c.SetCoordinates(); }},
-        {dispid::ForeColor, "ForeColor", [](C &c) -> V { return colorValue(c.m_surface.foreColor); },
+        {dispid::ForeColor, [](C &c) -> V { return colorValue(c.m_surface.foreColor); },
          [](C &c, const V &v) { c.m_surface.foreColor = color(v); }},
-        {dispid::BackStyle, "BackStyle", [](C &c) -> V { return int16Value(c.m_surface.backStyle); },
+        {dispid::BackStyle, [](C &c) -> V { return int16Value(c.m_surface.backStyle); },
          [](C &c, const V &v) { c.m_surface.backStyle = int16(v); }},
-        {dispid::AutoRedraw, "AutoRedraw", [](C &c) -> V { return vbBool(c.m_surface.autoRedraw); },
+        {dispid::AutoRedraw, [](C &c) -> V { return vbBool(c.m_surface.autoRedraw); },
          [](C &c, const V &v) { c.m_surface.autoRedraw = boolOf(v); }},
-        {dispid::Appearance, "Appearance", [](C &c) -> V { return int16Value(c.m_surface.appearance); },
+        {dispid::Appearance, [](C &c) -> V { return int16Value(c.m_surface.appearance); },
          [](C &c, const V &v) { c.m_surface.appearance = int16(v); }},
         // The control's own setting: a disabled host window does not change it.
-        {dispid::Enabled, "Enabled", [](C &c) -> V { return vbBool(c.m_surface.enabled); },
+        {dispid::Enabled, [](C &c) -> V { return vbBool(c.m_surface.enabled); },
          [](C &c, const V &v) {
              c.m_surface.enabled = boolOf(v);
              c.setEnabled(c.m_surface.enabled);
          }},
-        {dispid::BackColor, "BackColor", [](C &c) -> V { return colorValue(c.m_surface.backColor); },
+        {dispid::BackColor, [](C &c) -> V { return colorValue(c.m_surface.backColor); },
          [](C &c, const V &v) {
              c.m_surface.backColor = color(v);
              c.update();
          }},
-        {dispid::BorderStyle, "BorderStyle", [](C &c) -> V { return int16Value(c.m_fields.borderStyle); },
+        {dispid::BorderStyle, [](C &c) -> V { return int16Value(c.m_fields.borderStyle); },
          [](C &c, const V &v) { c.m_fields.borderStyle = int16(v); }, [](C &c) { c.SetBorderStyle(); }},
-        {dispid::DisplayNameLabels, "DisplayNameLabels",
-         [](C &c) -> V { return int16Value(c.m_fields.displayNameLabels); },
+        {dispid::DisplayNameLabels, [](C &c) -> V { return int16Value(c.m_fields.displayNameLabels); },
          [](C &c, const V &v) { c.m_fields.displayNameLabels = int16(v); }, [](C &c) { c.SetNameLabels(); }},
-        {dispid::LightSquareColor, "LightSquareColor",
-         [](C &c) -> V { return colorValue(c.m_fields.lightSquareColor); },
+        {dispid::LightSquareColor, [](C &c) -> V { return colorValue(c.m_fields.lightSquareColor); },
          [](C &c, const V &v) { c.m_fields.lightSquareColor = color(v); }, [](C &c) { c.SetLightSquareColor(); }},
-        {dispid::DarkSquareColor, "DarkSquareColor", [](C &c) -> V { return colorValue(c.m_fields.darkSquareColor); },
+        {dispid::DarkSquareColor, [](C &c) -> V { return colorValue(c.m_fields.darkSquareColor); },
          [](C &c, const V &v) { c.m_fields.darkSquareColor = color(v); }, [](C &c) { c.SetDarkSquareColor(); }},
-        {dispid::ColorView, "ColorView", [](C &c) -> V { return c.m_fields.colorView; },
+        {dispid::ColorView, [](C &c) -> V { return c.m_fields.colorView; },
          [](C &c, const V &v) { c.m_fields.colorView = v.toString(); },
          [](C &c) {
              if (c.m_fields.colorView == QStringLiteral("W"))
@@ -110,16 +106,15 @@ std::span<const ControlProperties::Entry> ControlProperties::table()
              else if (c.m_fields.colorView == QStringLiteral("B"))
                  c.ViewBlack();
          }},
-        {dispid::PromotionPiece, "PromotionPiece", [](C &c) -> V { return text(c.m_engine.PromotionPiece); },
+        {dispid::PromotionPiece, [](C &c) -> V { return text(c.m_engine.PromotionPiece); },
          [](C &c, const V &v) { c.m_engine.setPromotionPiece(stdText(v)); }},
-        {dispid::AskPromotionPiece, "AskPromotionPiece",
-         [](C &c) -> V { return vbBool(c.m_panel->asksPromotionPiece()); },
+        {dispid::AskPromotionPiece, [](C &c) -> V { return vbBool(c.m_panel->asksPromotionPiece()); },
          [](C &c, const V &v) { c.m_panel->setAsksPromotionPiece(boolOf(v)); }},
     };
     return entries;
 }
 
-const ControlProperties::Entry *ControlProperties::find(platform::DispId id)
+const ControlProperties::Entry *ControlProperties::find(DispId id)
 {
     for (const Entry &entry : table()) {
         if (entry.id == id)
@@ -130,12 +125,21 @@ const ControlProperties::Entry *ControlProperties::find(platform::DispId id)
 
 const ControlProperties::Entry *ControlProperties::find(const QString &name)
 {
-    for (const Entry &entry : table()) {
-        if (name == QLatin1String(entry.name))
-            return &entry;
-    }
-    return nullptr;
+    const QByteArray latin1 = name.toLatin1();
+    const auto *property = typelib::findProperty(std::string_view(latin1.constData(), std::size_t(latin1.size())));
+    return property ? find(property->id) : nullptr;
 }
+
+namespace {
+
+QString nameOf(DispId id)
+{
+    if (const auto *property = typelib::findProperty(id))
+        return QString::fromLatin1(property->name);
+    return QString::fromLatin1(typelib::findMethod(id)->name);
+}
+
+} // namespace
 
 std::optional<QVariant> TolvarControl::getProperty(platform::DispId id)
 {
@@ -150,7 +154,7 @@ bool TolvarControl::putProperty(platform::DispId id, const QVariant &value)
     const auto *entry = ControlProperties::find(id);
     if (!entry)
         return false;
-    announce(QLatin1String(entry->name));
+    announce(nameOf(id));
     entry->store(*this, value);
     if (entry->effect)
         entry->effect(*this);
@@ -256,10 +260,8 @@ void TolvarControl::save(platform::PropertyBag &bag) const
 
 QString TolvarControl::memberName(platform::DispId id) const
 {
-    if (const auto *entry = ControlProperties::find(id))
-        return QLatin1String(entry->name);
-    if (const auto *entry = ControlMethods::find(id))
-        return QLatin1String(entry->name);
+    if (ControlProperties::find(id) || ControlMethods::find(id))
+        return nameOf(id);
     return QString();
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "control/typelib/tolvar_typelib.h"
 #include "tolvar_control.h"
 
 #include <span>
 
 namespace tolvar {
 
-// The property table: every property with its dispatch identifier, name, read, store
-// and side effect (control_properties.cpp).
+// The property table: how the control reads, stores and applies every property of its
+// type library (control_properties.cpp).
 struct ControlProperties {
     struct Entry {
-        platform::DispId id;
-        const char *name;
+        DispId id;
         QVariant (*get)(TolvarControl &);
         // Stores the value only: what reading the property bag does.
         void (*store)(TolvarControl &, const QVariant &);
@@ -23,22 +23,20 @@ struct ControlProperties {
     };
 
     static std::span<const Entry> table();
-    static const Entry *find(platform::DispId id);
+    static const Entry *find(DispId id);
     static const Entry *find(const QString &name);
 };
 
-// The method table: every method with its dispatch identifier, name and argument count
-// (control_methods.cpp).
+// The method table: how the control carries out every method of its type library
+// (control_methods.cpp). The arguments have the count the type library gives.
 struct ControlMethods {
     struct Entry {
-        platform::DispId id;
-        const char *name;
-        int argumentCount;
+        DispId id;
         QVariant (*call)(TolvarControl &, QVariantList &);
     };
 
     static std::span<const Entry> table();
-    static const Entry *find(platform::DispId id);
+    static const Entry *find(DispId id);
 };
 
 } // namespace tolvar

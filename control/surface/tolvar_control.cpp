@@ -1,7 +1,7 @@
 #include "tolvar_control.h"
 
 #include "board_panel.h"
-#include "dispatch_ids.h"
+#include "control/typelib/tolvar_typelib.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
 #include "resources/pieces/piece_images.h"

@@ -3,13 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
-class BoardProxy;
-}
-
 namespace pavisto {
+class BoardProxy;
 struct ViewerState;
-}
+} // namespace pavisto
 
 // What the options, tag editor, find and setup windows use of the main window. The
 // main window implements it, so the windows need no header of it.
@@ -18,9 +15,9 @@ public:
     virtual ~EditHost() = default;
 
     virtual pavisto::ViewerState &state() = 0;
-    virtual platform::BoardProxy &mainBoard() = 0;
+    virtual pavisto::BoardProxy &mainBoard() = 0;
     // The variation board's control; nullptr when it has none.
-    virtual platform::BoardProxy *variationBoard() = 0;
+    virtual pavisto::BoardProxy *variationBoard() = 0;
 
     // The main window's tag list lstTags: its lines, the selected line (-1 for none),
     // and replacing all lines.

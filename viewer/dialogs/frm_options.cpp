@@ -2,9 +2,9 @@
 #include "edit_host.h"
 #include "speed_text.h"
 
-#include "platform/board_proxy.h"
 #include "platform/prompts.h"
 #include "platform/system_colors.h"
+#include "viewer/board/board_proxy.h"
 #include "viewer/database/viewer_state.h"
 
 #include <QCheckBox>
@@ -241,7 +241,7 @@ void FrmOptions::showSpeed(qint16 speed)
 
 void FrmOptions::setBoardColors(quint32 light, quint32 dark)
 {
-    for (platform::BoardProxy *board : {&m_host.mainBoard(), m_host.variationBoard()}) {
+    for (pavisto::BoardProxy *board : {&m_host.mainBoard(), m_host.variationBoard()}) {
         if (!board)
             continue;
         board->setLightSquareColor(light);
@@ -252,14 +252,14 @@ void FrmOptions::setBoardColors(quint32 light, quint32 dark)
 void FrmOptions::setPromotionPiece(const QString &letter)
 {
     m_host.mainBoard().setPromotionPiece(letter);
-    if (platform::BoardProxy *variation = m_host.variationBoard())
+    if (pavisto::BoardProxy *variation = m_host.variationBoard())
         variation->setPromotionPiece(letter);
 }
 
 void FrmOptions::setAlwaysPromote(bool always)
 {
     m_host.mainBoard().setAskPromotionPiece(!always);
-    if (platform::BoardProxy *variation = m_host.variationBoard())
+    if (pavisto::BoardProxy *variation = m_host.variationBoard())
         variation->setAskPromotionPiece(!always);
 }
 

@@ -1,10 +1,10 @@
 #include "frm_setup.h"
 #include "edit_host.h"
 
-#include "platform/board_proxy.h"
 #include "platform/busy_pointer.h"
 #include "platform/prompts.h"
 #include "resources/pieces/piece_images.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -325,7 +325,7 @@ bool startGameFromPosition(EditHost &host, const QString &fen)
 {
     if (!host.newGame())
         return false;
-    platform::BoardProxy &board = host.mainBoard();
+    pavisto::BoardProxy &board = host.mainBoard();
     board.LoadFEN(fen);
     QStringList tags;
     for (const QString &line : host.tagLines()) {

@@ -3,8 +3,8 @@
 #include "tag_lines.h"
 #include "viewer/database/pgn_tag.h"
 
-#include "platform/board_proxy.h"
 #include "platform/prompts.h"
+#include "viewer/board/board_proxy.h"
 #include "viewer/database/viewer_state.h"
 
 #include <QGridLayout>
@@ -225,7 +225,7 @@ void FrmTagEditor::cmdOK_Click()
         close();
         return;
     }
-    platform::BoardProxy &board = m_host.mainBoard();
+    pavisto::BoardProxy &board = m_host.mainBoard();
     if (m_lstTags->count() > 0) {
         if (!applyEdit())
             return;

@@ -84,7 +84,7 @@ void FrmVariation::buildControls()
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     setCentralWidget(m_picture1);
 
-    m_board = platform::BoardProxy::create(m_picture1, this);
+    m_board = pavisto::BoardProxy::create(m_picture1, this);
     if (QWidget *boardWidget = m_board.widget()) {
         boardWidget->setObjectName(QStringLiteral("Tolvar1"));
         boardWidget->setGeometry(twipsRect(0, 0, 4575, 5175));
@@ -186,7 +186,7 @@ void FrmVariation::buildMenu()
 
 void FrmVariation::componentEvent(platform::DispId eventId)
 {
-    using Event = platform::BoardProxy::Event;
+    using Event = pavisto::BoardProxy::Event;
     switch (Event(eventId)) {
     case Event::MoveComplete:
         showMoveList();
@@ -227,7 +227,7 @@ void FrmVariation::cmdSync_Click()
 {
     const platform::BusyPointer busy;
     CheckVarForsyth();
-    platform::BoardProxy &main = m_host.mainBoard();
+    pavisto::BoardProxy &main = m_host.mainBoard();
     if (m_varSetUp)
         m_board.LoadSetup(m_varForsyth, main.MoveList_A());
     else
@@ -254,7 +254,7 @@ void FrmVariation::cmdSend_Click()
         return;
     }
     const platform::BusyPointer busy;
-    platform::BoardProxy &main = m_host.mainBoard();
+    pavisto::BoardProxy &main = m_host.mainBoard();
     // The set-up position is the one of the last Synchronize; it is not looked up again.
     if (m_varSetUp)
         main.LoadSetup(m_varForsyth, m_board.MoveList_A());

@@ -2,8 +2,8 @@
 
 #include "variation_host.h"
 
-#include "platform/board_proxy.h"
 #include "platform/dispatch_object.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -33,7 +33,7 @@ public:
     FrmVariation(const pavisto::ViewerState &state, VariationHost &host, QWidget *parent = nullptr);
     ~FrmVariation() override;
 
-    platform::BoardProxy &board() { return m_board; }
+    pavisto::BoardProxy &board() { return m_board; }
     // The toolbar button with the given key ("New", "Save", ... "End").
     QAction *toolbarButton(const QString &key) const { return m_buttons.value(key); }
     // The menu item with the given control name ("mnuFileNew", ...).
@@ -77,7 +77,7 @@ private:
 
     const pavisto::ViewerState &m_state;
     VariationHost &m_host;
-    platform::BoardProxy m_board;
+    pavisto::BoardProxy m_board;
     QWidget *m_picture1 = nullptr;
     QPlainTextEdit *m_txtMoveList = nullptr;
     QPushButton *m_cmdSync = nullptr;

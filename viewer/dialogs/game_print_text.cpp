@@ -1,14 +1,14 @@
 #include "game_print_text.h"
 
-#include "platform/board_proxy.h"
 #include "platform/desktop.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QPrinter>
 #include <QTextDocument>
 
 namespace game_print_text {
 
-QString moveListOfStyle(const platform::BoardProxy &board, const QString &style)
+QString moveListOfStyle(const pavisto::BoardProxy &board, const QString &style)
 {
     if (!board.isValid())
         return {};

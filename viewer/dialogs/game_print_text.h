@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace pavisto {
 class BoardProxy;
 }
 
@@ -12,7 +12,7 @@ namespace game_print_text {
 
 // The board's move list in a style: "A" MoveList_A, "P" MoveList_P, "L" MoveList_L,
 // "" for any other style.
-QString moveListOfStyle(const platform::BoardProxy &board, const QString &style);
+QString moveListOfStyle(const pavisto::BoardProxy &board, const QString &style);
 
 // Every tag line followed by CR LF, one more CR LF, then the move list.
 QString gameText(const QStringList &tagLines, const QString &moveList);

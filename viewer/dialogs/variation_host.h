@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace platform {
+namespace pavisto {
 class BoardProxy;
 }
 
@@ -21,7 +21,7 @@ class VariationHost {
 public:
     virtual ~VariationHost() = default;
 
-    virtual platform::BoardProxy &mainBoard() = 0;
+    virtual pavisto::BoardProxy &mainBoard() = 0;
     virtual MainGameIdentity mainGame() const = 0;
     // The lines of the main tag list, in order.
     virtual QStringList mainTagLines() const = 0;

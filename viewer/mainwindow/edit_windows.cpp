@@ -21,8 +21,8 @@ public:
     explicit EditWindowsHost(FrmMain &main) : QObject(&main), m_main(main) {}
 
     pavisto::ViewerState &state() override { return m_main.m_state; }
-    platform::BoardProxy &mainBoard() override { return m_main.board(); }
-    platform::BoardProxy *variationBoard() override
+    pavisto::BoardProxy &mainBoard() override { return m_main.board(); }
+    pavisto::BoardProxy *variationBoard() override
     {
         return m_main.m_variation ? &m_main.m_variation->board() : nullptr;
     }

@@ -38,11 +38,8 @@ class FrmTagEditor;
 class FrmVariation;
 class HostedBoard;
 
-namespace platform {
-class BoardProxy;
-}
-
 namespace pavisto {
+class BoardProxy;
 class DatabaseCommands;
 class GameListModel;
 } // namespace pavisto
@@ -65,7 +62,7 @@ public:
     // The text of status-bar panel 1..4.
     QString statusPanelText(int panel) const;
 
-    platform::BoardProxy &board() const;
+    pavisto::BoardProxy &board() const;
     FrmVariation &variationBoard() const { return *m_variation; }
     // The toolbar button with the given key ("New", "Open", ... "StopAP").
     QAction *toolbarButton(const QString &key) const { return m_buttons.value(key); }

@@ -78,7 +78,7 @@ FrmMain::~FrmMain()
     delete m_variation;
 }
 
-platform::BoardProxy &FrmMain::board() const { return m_board->proxy(); }
+pavisto::BoardProxy &FrmMain::board() const { return m_board->proxy(); }
 
 void FrmMain::startUp()
 {
@@ -93,7 +93,7 @@ void FrmMain::startUp()
     m_variationLink = std::make_unique<VariationLink>(*this);
     m_variation = new FrmVariation(m_state, *m_variationLink);
     state.MainWindowOpen = true;
-    platform::BoardProxy &second = m_variation->board();
+    pavisto::BoardProxy &second = m_variation->board();
     second.setLightSquareColor(board().LightSquareColor());
     second.setDarkSquareColor(board().DarkSquareColor());
     second.setPromotionPiece(board().PromotionPiece());
@@ -193,7 +193,7 @@ bool FrmMain::eventFilter(QObject *watched, QEvent *event)
 
 void FrmMain::onBoardEvent(int eventId)
 {
-    using Event = platform::BoardProxy::Event;
+    using Event = pavisto::BoardProxy::Event;
     switch (Event(eventId)) {
     case Event::LoadMoveComplete:
     case Event::LoadSetupComplete:

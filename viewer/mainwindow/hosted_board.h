@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/board_proxy.h"
 #include "platform/dispatch_object.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QObject>
 
@@ -21,7 +21,7 @@ public:
     explicit HostedBoard(QWidget *parent, const platform::PropertyBag *bag = nullptr);
     ~HostedBoard() override;
 
-    platform::BoardProxy &proxy() { return m_proxy; }
+    pavisto::BoardProxy &proxy() { return m_proxy; }
 
 Q_SIGNALS:
     void boardEvent(int eventId);
@@ -30,5 +30,5 @@ private:
     void componentEvent(platform::DispId eventId) override;
     void propertyChanged(const QString &) override {}
 
-    platform::BoardProxy m_proxy;
+    pavisto::BoardProxy m_proxy;
 };

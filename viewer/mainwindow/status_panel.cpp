@@ -19,7 +19,7 @@ static constexpr qint16 FiftyMovesInPlies = 100;
 
 void FrmMain::ShowBoardStatus()
 {
-    platform::BoardProxy &b = board();
+    pavisto::BoardProxy &b = board();
     m_lblPly->setText(QStringLiteral("Ply: ") + QString::number(b.Ply()));
     m_lblMoveNumber->setText(QStringLiteral("Move #: ") + QString::number(b.MoveNumber()));
     m_lblEPSquare->setText(QStringLiteral("EP Square: ") + b.EP_Square());
@@ -77,7 +77,7 @@ void FrmMain::HighlightCurrentMove()
 
 void FrmMain::UpdateCommandState()
 {
-    platform::BoardProxy &b = board();
+    pavisto::BoardProxy &b = board();
     const pavisto::ViewerState &state = m_state;
     const qint16 ply = b.Ply();
     const qint16 length = b.GameLength();

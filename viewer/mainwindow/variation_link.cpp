@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-platform::BoardProxy &FrmMain::VariationLink::mainBoard() { return m_window.board(); }
+pavisto::BoardProxy &FrmMain::VariationLink::mainBoard() { return m_window.board(); }
 
 MainGameIdentity FrmMain::VariationLink::mainGame() const { return m_window.m_shownGame; }
 

@@ -9,7 +9,7 @@ class FrmMain::VariationLink final : public VariationHost {
 public:
     explicit VariationLink(FrmMain &window) : m_window(window) {}
 
-    platform::BoardProxy &mainBoard() override;
+    pavisto::BoardProxy &mainBoard() override;
     MainGameIdentity mainGame() const override;
     QStringList mainTagLines() const override;
     void setMainMoveListText(const QString &crlfText) override;

@@ -2,8 +2,8 @@
 // dispatch identifier as a host does. With an output folder it saves grabs of the start
 // position in both views and of a game after a few moves, then quits; without one it
 // stays open for looking and dragging.
-#include "platform/board_proxy.h"
 #include "platform/component_registry.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tolvar preview"));
     auto *layout = new QHBoxLayout(&window);
-    platform::BoardProxy white = platform::BoardProxy::create(&window);
-    platform::BoardProxy black = platform::BoardProxy::create(&window);
+    pavisto::BoardProxy white = pavisto::BoardProxy::create(&window);
+    pavisto::BoardProxy black = pavisto::BoardProxy::create(&window);
     if (!white.isValid() || !black.isValid()) {
         qCritical("The board control Vostra.Tolvar was not found");
         return 1;

@@ -1,7 +1,7 @@
 // The control as the viewer sees it: created by class identifier, driven only by
 // dispatch identifier, heard through its event sink.
-#include "platform/board_proxy.h"
 #include "surface_fixture.h"
+#include "viewer/board/board_proxy.h"
 
 using namespace surfacetest;
 
@@ -292,12 +292,45 @@ TEST_F(HostedBoard, EveryProcedureIsAMethodAHostCanCallSafely)
     EXPECT_EQ(callable, 62 + 29); // the procedures from 0x60030025, then the members from 0x60030066
 }
 
+// The control implements every member of its type library under the library's name,
+// reads each property as the type the library declares, and takes each method's
+// arguments in the library's count.
+TEST_F(HostedBoard, ImplementsEveryMemberOfItsTypeLibrary)
+{
+    using tolvar::typelib::Type;
+    const auto metaType = [](Type type) {
+        switch (type) {
+        case Type::Int16:
+        case Type::Bool: return QMetaType::fromType<qint16>().id();
+        case Type::Text: return QMetaType::fromType<QString>().id();
+        case Type::Color: return QMetaType::fromType<quint32>().id();
+        case Type::Empty:
+        case Type::Variant: break;
+        }
+        return int(QMetaType::UnknownType);
+    };
+    for (const auto &property : tolvar::typelib::properties) {
+        const QString name = QLatin1String(property.name);
+        EXPECT_EQ(board.dispatch->memberName(property.id), name);
+        const std::optional<QVariant> value = board.dispatch->getProperty(property.id);
+        ASSERT_TRUE(value) << property.name;
+        if (property.type != Type::Variant) {
+            EXPECT_EQ(value->typeId(), metaType(property.type)) << property.name;
+        }
+    }
+    for (const auto &method : tolvar::typelib::methods) {
+        EXPECT_EQ(board.dispatch->memberName(method.id), QLatin1String(method.name));
+        QVariantList tooMany(method.argumentCount + 1, QString());
+        EXPECT_FALSE(board.dispatch->invoke(method.id, tooMany)) << method.name;
+    }
+}
+
 TEST(BoardProxy, CallsTheControlByIdentifierOnly)
 {
     platform::addComponentSearchPath(QStringLiteral(TOLVAR_PLUGIN_DIR));
     QWidget host;
     RecordingSink sink;
-    platform::BoardProxy board = platform::BoardProxy::create(&host, &sink);
+    pavisto::BoardProxy board = pavisto::BoardProxy::create(&host, &sink);
     ASSERT_TRUE(board.isValid());
     EXPECT_EQ(board.widget()->parent(), &host);
 
@@ -328,6 +361,6 @@ TEST(BoardProxy, CallsTheControlByIdentifierOnly)
     EXPECT_EQ(board.LightSquareColor(), 0x00EEEEEEu);
     EXPECT_TRUE(board.GameChanged());
 
-    EXPECT_FALSE(platform::BoardProxy().isValid());
-    EXPECT_EQ(platform::BoardProxy().Ply(), 0); // an absent board answers nothing, safely
+    EXPECT_FALSE(pavisto::BoardProxy().isValid());
+    EXPECT_EQ(pavisto::BoardProxy().Ply(), 0); // an absent board answers nothing, safely
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "control/typelib/tolvar_typelib.h"
 #include "platform/component.h"
 #include "platform/component_registry.h"
 #include "platform/dispatch_object.h"
@@ -53,7 +54,7 @@ protected:
 
     void SetUp() override
     {
-        board = platform::createComponent(QStringLiteral("Vostra.Tolvar"), &host, &sink);
+        board = platform::createComponent(QLatin1String(tolvar::typelib::ClassId), &host, &sink);
         ASSERT_TRUE(board);
     }
 
@@ -71,24 +72,7 @@ protected:
     platform::Component board;
 };
 
-// Dispatch identifiers as a host knows them.
-namespace id {
-constexpr DispId MoveNumber_Move = 0x68030000, ReturnMove = 0x68030001, ReturnForsyth = 0x68030002,
-                 GameResult = 0x68030003, GameChanged = 0x68030004, EP_Square = 0x68030005, MoveList_L = 0x68030006,
-                 MoveList_P = 0x68030007, MoveList_A = 0x68030008, GameLength = 0x68030009, OnMove = 0x6803000A,
-                 CastleOption = 0x6803000B, PMCapture = 0x6803000C, MoveList = 0x6803000D, MoveText = 0x6803000E,
-                 Forsyth = 0x6803000F, Ply = 0x68030010, MoveNumber = 0x68030011, BlackPlayer = 0x68030012,
-                 WhitePlayer = 0x68030013, DisplayCoordinates = 0x68030014, ForeColor = 0x68030015,
-                 BackStyle = 0x68030016, AutoRedraw = 0x68030017, Appearance = 0x68030018, Enabled = 0x68030019,
-                 BackColor = 0x6803001A, BorderStyle = 0x6803001B, DisplayNameLabels = 0x6803001C,
-                 LightSquareColor = 0x6803001D, DarkSquareColor = 0x6803001E, ColorView = 0x6803001F,
-                 PromotionPiece = 0x68030020, AskPromotionPiece = 0x68030021;
-constexpr DispId GameReset = 0x60030067, MoveFirst = 0x60030068, MoveNext = 0x60030069, MoveLast = 0x6003006A,
-                 MovePrevious = 0x6003006B, LoadGame = 0x6003006C, LoadFEN = 0x6003006F, LoadSetup = 0x60030072,
-                 LoadMove = 0x60030078, NavigatePly = 0x60030079, Refresh = 0x6003007B, WriteAnnotation = 0x6003007E,
-                 ReadAnnotation = 0x6003007F, DoReturnForsyth = 0x60030083, DoReturnMove = 0x60030084,
-                 ViewBlack = 0x60030061, ViewWhite = 0x60030062, SetMyValues = 0x60030073, DoInitialSetup = 0x6003007D;
-} // namespace id
+namespace id = tolvar::dispid;
 
 inline QVariant int16(int value) { return QVariant::fromValue<qint16>(qint16(value)); }
 

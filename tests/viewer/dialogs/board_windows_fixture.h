@@ -2,8 +2,8 @@
 
 #include "tests/viewer/mainwindow/main_window_fixture.h"
 
-#include "platform/board_proxy.h"
 #include "platform/desktop.h"
+#include "viewer/board/board_proxy.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -93,7 +93,7 @@ protected:
         m_prompts.clearRecords();
     }
 
-    platform::BoardProxy &mainBoard() { return m_window->board(); }
+    pavisto::BoardProxy &mainBoard() { return m_window->board(); }
 
     RecordingDesktop m_desktop;
 };

@@ -2,7 +2,7 @@
 
 #include "tests/viewer/mainwindow/main_window_fixture.h"
 
-#include "platform/board_proxy.h"
+#include "viewer/board/board_proxy.h"
 #include "viewer/dialogs/frm_variation.h"
 
 #include <QAbstractButton>
@@ -39,7 +39,7 @@ protected:
     // Lets closed windows be deleted.
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    platform::BoardProxy &variation() const { return m_window->variationBoard().board(); }
+    pavisto::BoardProxy &variation() const { return m_window->variationBoard().board(); }
 
     // The last prompt, as "title|text".
     QString lastPrompt() const

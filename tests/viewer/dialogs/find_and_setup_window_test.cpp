@@ -42,7 +42,7 @@ protected:
 
 TEST_F(FindTest, StepsFromMatchToMatchWithoutWrappingAround)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFourGames();
     const QStringList tagsBefore = tagList();
     click("Find");
@@ -74,7 +74,7 @@ TEST_F(FindTest, StepsFromMatchToMatchWithoutWrappingAround)
 
 TEST_F(FindTest, MovetextEmptyTextAndNoMatch)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFourGames();
     QWidget *find = openFind();
     EXPECT_EQ(search(find, "cmdFindFirst", QStringLiteral("nxe5")), 2);
@@ -89,7 +89,7 @@ TEST_F(FindTest, MovetextEmptyTextAndNoMatch)
 
 TEST_F(FindTest, NothingToSearchShowsNothing)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *find = openFind();
     for (const char *button : {"cmdFindFirst", "cmdFindNext", "cmdFindPrevious", "cmdFindLast"})
         EXPECT_EQ(search(find, button, QStringLiteral("e4")), -1) << button;
@@ -126,7 +126,7 @@ protected:
 
 TEST_F(SetupTest, OkAtOnceStartsANewGameFromTheStartingPosition)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmSetup *setup = openSetup();
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->windowTitle(), QStringLiteral("Setup Pieces"));
@@ -140,7 +140,7 @@ TEST_F(SetupTest, OkAtOnceStartsANewGameFromTheStartingPosition)
 
 TEST_F(SetupTest, KingsAreRequired)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmSetup *setup = openSetup();
     setup->findChild<QAction *>(QStringLiteral("mnuToolsClear"))->trigger();
     press(setup, "cmdOK");
@@ -165,7 +165,7 @@ TEST_F(SetupTest, KingsAreRequired)
 // reaches the main board or its tags until the texts are valid.
 TEST_F(SetupTest, StatusTextsAreCheckedBeforeTheyReachTheBoard)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmSetup *setup = openSetup();
     const QStringList before = tagList();
     const QString fenBefore = m_window->board().forsythOfPly(0);
@@ -209,7 +209,7 @@ TEST_F(SetupTest, StatusTextsAreCheckedBeforeTheyReachTheBoard)
 
 TEST_F(SetupTest, PaletteEraserAndReset)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmSetup *setup = openSetup();
     clickCell(setup, 20); // no button pressed
     EXPECT_EQ(setup->cellCode(20), QLatin1Char('1'));
@@ -238,7 +238,7 @@ TEST_F(SetupTest, PaletteEraserAndReset)
 
 TEST_F(SetupTest, OpensOnceAndAfreshAfterClosing)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmSetup *setup = openSetup();
     setup->findChild<QAction *>(QStringLiteral("mnuToolsClear"))->trigger();
     in<QCheckBox>(setup, "chkWCK")->setChecked(false);
@@ -259,7 +259,7 @@ TEST_F(SetupTest, OpensOnceAndAfreshAfterClosing)
 
 TEST_F(SetupTest, CancelledUnsavedGamePromptKeepsTheEditorOpenAndTheOldTags)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QStringList before = tagList();
     m_window->board().setGameChanged(true);
     FrmSetup *setup = openSetup();

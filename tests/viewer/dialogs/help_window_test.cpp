@@ -43,7 +43,7 @@ protected:
 
 TEST_F(HelpWindow, WithoutAHelpFileItSaysSoAndStaysEmpty)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmHelp *help = openHelp();
     ASSERT_TRUE(help);
     ASSERT_EQ(m_prompts.records().size(), 1);
@@ -60,7 +60,7 @@ TEST_F(HelpWindow, WithoutAHelpFileItSaysSoAndStaysEmpty)
 // A help file too large for a help text, or one that is not text, is refused at once.
 TEST_F(HelpWindow, ALargeOrBinaryHelpFileIsRefused)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QByteArray large(2 << 20, 'x');
     QByteArray binary = "Introduction:\r\n";
     for (int i = 0; i < 4096; ++i)
@@ -83,7 +83,7 @@ TEST_F(HelpWindow, ALargeOrBinaryHelpFileIsRefused)
 
 TEST_F(HelpWindow, ChoosingATopicSelectsItsHeadingAndScrollsToIt)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     shipHelpFile();
     FrmHelp *help = openHelp();
     ASSERT_TRUE(help);
@@ -110,7 +110,7 @@ TEST_F(HelpWindow, ChoosingATopicSelectsItsHeadingAndScrollsToIt)
 
 TEST_F(HelpWindow, AHeadingFoundEarlierWinsAndAMissingOneDoesNothing)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     // Lone CR, CR LF and LF line ends: selections stay on the heading all the same.
     writeHelpFile("Menus:\rsee Find: below\r\nFind:\nsearches\n");
     FrmHelp *help = openHelp();
@@ -126,7 +126,7 @@ TEST_F(HelpWindow, AHeadingFoundEarlierWinsAndAMissingOneDoesNothing)
 
 TEST_F(HelpWindow, TheTextAreaFollowsTheWindowSizeUntilItWouldVanish)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     shipHelpFile();
     FrmHelp *help = openHelp();
     QPlainTextEdit *text = text1(help);
@@ -147,7 +147,7 @@ TEST_F(HelpWindow, TheTextAreaFollowsTheWindowSizeUntilItWouldVanish)
 
 TEST_F(HelpWindow, EachWindowExistsOnceAndStartsAfreshAfterClosing)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     FrmHelp *help = openHelp();
     EXPECT_EQ(openHelp(), help);
     EXPECT_EQ(m_window->findChildren<FrmHelp *>().size(), 1);
@@ -163,7 +163,7 @@ TEST_F(HelpWindow, EachWindowExistsOnceAndStartsAfreshAfterClosing)
 
 TEST_F(HelpWindow, TheAboutBoxShowsTheProgramsOwnVersion)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_desktop.m_version = QStringLiteral("7.8.9");
     trigger("mnuHelpAbout");
     auto *about = m_window->findChild<FrmAbout *>();

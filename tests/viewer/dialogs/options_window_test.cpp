@@ -31,7 +31,7 @@ protected:
 
 TEST_F(OptionsTest, OpensOnceWithTheSettingsInForce)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlayMode = QStringLiteral("PR");
     m_window->state().MoveListStyle = QStringLiteral("A");
     m_window->state().AutoPlaySpeed = 17;
@@ -53,7 +53,7 @@ TEST_F(OptionsTest, OpensOnceWithTheSettingsInForce)
 
 TEST_F(OptionsTest, SpeedTakesEffectAtOnceAndCancelRestoresIt)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlaySpeed = 3;
     QWidget *options = openOptions();
     type(options, "txtAPSpeed", QStringLiteral("25"));
@@ -72,7 +72,7 @@ TEST_F(OptionsTest, SpeedTakesEffectAtOnceAndCancelRestoresIt)
 
 TEST_F(OptionsTest, RefusedSpeedsShowTheMessageAndPutOneBack)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlaySpeed = 30;
     QWidget *options = openOptions();
     for (const char *text : {"", "0", "-2", "95", "fast"}) {
@@ -92,7 +92,7 @@ TEST_F(OptionsTest, RefusedSpeedsShowTheMessageAndPutOneBack)
 
 TEST_F(OptionsTest, OkSetsBothBoardsAndTheGlobalsAndReopensWithThem)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *options = openOptions();
     in<QRadioButton>(options, "optK")->setChecked(true);
     in<QRadioButton>(options, "optPPP")->setChecked(true);
@@ -104,7 +104,7 @@ TEST_F(OptionsTest, OkSetsBothBoardsAndTheGlobalsAndReopensWithThem)
     EXPECT_EQ(m_window->board().DarkSquareColor(), 0xC0C0C0u);                  // not before OK
     press(options, "cmdOK");
     EXPECT_FALSE(options->isVisible());
-    for (platform::BoardProxy *board : {&m_window->board(), &variation()}) {
+    for (pavisto::BoardProxy *board : {&m_window->board(), &variation()}) {
         EXPECT_EQ(board->PromotionPiece(), QStringLiteral("N"));
         EXPECT_EQ(board->DarkSquareColor(), 0x123456u);
         EXPECT_EQ(board->LightSquareColor(), 0xFFFFFFu);
@@ -120,7 +120,7 @@ TEST_F(OptionsTest, OkSetsBothBoardsAndTheGlobalsAndReopensWithThem)
 
 TEST_F(OptionsTest, ApplyKeepsTheDialogOpenAndCancelUndoesIt)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *options = openOptions();
     m_prompts.queueColor(0x00FF00);
     QTest::mouseClick(in<QFrame>(options, "picLSC"), Qt::LeftButton);
@@ -133,7 +133,7 @@ TEST_F(OptionsTest, ApplyKeepsTheDialogOpenAndCancelUndoesIt)
     EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("A"));
 
     press(options, "cmdCancel");
-    for (platform::BoardProxy *board : {&m_window->board(), &variation()}) {
+    for (pavisto::BoardProxy *board : {&m_window->board(), &variation()}) {
         EXPECT_EQ(board->LightSquareColor(), 0xFFFFFFu);
         EXPECT_EQ(board->PromotionPiece(), QStringLiteral("Q"));
     }
@@ -142,7 +142,7 @@ TEST_F(OptionsTest, ApplyKeepsTheDialogOpenAndCancelUndoesIt)
 
 TEST_F(OptionsTest, CancelledColourDialogAndDefaultsFollowedByCancel)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlaySpeed = 12;
     m_window->state().AutoPlayMode = QStringLiteral("PS");
     m_window->board().setDarkSquareColor(0x404040);
@@ -165,7 +165,7 @@ TEST_F(OptionsTest, CancelledColourDialogAndDefaultsFollowedByCancel)
 
 TEST_F(OptionsTest, UnknownPromotionLetterOpensWithQueenAndOkSetsIt)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->board().setPromotionPiece(QStringLiteral("Q "));
     m_window->state().AutoPlaySpeed = 0; // from a hand-edited startup file
     QWidget *options = openOptions();
@@ -178,8 +178,8 @@ TEST_F(OptionsTest, UnknownPromotionLetterOpensWithQueenAndOkSetsIt)
 
 TEST_F(OptionsTest, AlwaysPromoteTurnsThePickerOffOnBothBoards)
 {
-    START_WINDOW_OR_SKIP();
-    platform::BoardProxy &variation = m_window->variationBoard().board();
+    START_WINDOW();
+    pavisto::BoardProxy &variation = m_window->variationBoard().board();
     EXPECT_TRUE(m_window->board().AskPromotionPiece()); // the picker asks by default
     EXPECT_TRUE(variation.AskPromotionPiece());
     QWidget *options = openOptions();

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(PrintAndClipboard, CopyPutsTheTagsAnEmptyLineAndTheMoveListOfTheChosenStyle)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadGame(OperaGame);
     ASSERT_EQ(tagList().size(), 7);
     const struct {
@@ -53,7 +53,7 @@ TEST_F(PrintAndClipboard, CopyPutsTheTagsAnEmptyLineAndTheMoveListOfTheChosenSty
 
 TEST_F(PrintAndClipboard, PrintGoesToTheDefaultPrinterWithoutAskingAndIsSilentWithoutOne)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadGame(OperaGame);
     click("Print");
     trigger("mnuFilePrint");
@@ -73,7 +73,7 @@ TEST_F(PrintAndClipboard, PrintGoesToTheDefaultPrinterWithoutAskingAndIsSilentWi
 
 TEST_F(PrintAndClipboard, TheBoardPictureArrivesHalfASecondLaterInTheSizeOfTheBoardArea)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->show();
     loadGame(OperaGame);
     m_desktop.setClipboardText(QStringLiteral("old"));
@@ -105,7 +105,7 @@ TEST_F(PrintAndClipboard, TheBoardPictureArrivesHalfASecondLaterInTheSizeOfTheBo
 
 TEST_F(PrintAndClipboard, TheEditorsTryTheProgramsInOrderAndSayWhenNoneStarts)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     trigger("mnuToolsEditorsNotepad");
     EXPECT_EQ(startedPrograms(), QStringList({"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "xed",
                                               "pluma", "featherpad", "leafpad", "l3afpad"}));
@@ -138,7 +138,7 @@ TEST_F(PrintAndClipboard, TheEditorsTryTheProgramsInOrderAndSayWhenNoneStarts)
 
 TEST_F(PrintAndClipboard, CopyFenAndPasteAPositionAsANewGame)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadGame(OperaGame);
     mainBoard().NavigatePly(3);
     trigger("mnuEditCopyFEN");
@@ -158,7 +158,7 @@ TEST_F(PrintAndClipboard, CopyFenAndPasteAPositionAsANewGame)
 
 TEST_F(PrintAndClipboard, PasteAddsPgnGamesAsNewGamesAndLoadsTheFirst)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadGame(OperaGame);
     m_desktop.m_text = QStringLiteral("[Event \"One\"]\n[White \"Åsa\"]\n\n1. d4 d5 2. c4 *\n\n"
                                       "[Event \"Two\"]\n\n1. e4 c5 1/2-1/2\n");

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(TagEditorTest, DoubleClickOnTheMainTagListOpensItEditingThatLine)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     auto *mainTags = control<QListWidget>("lstTags");
     mainTags->setCurrentRow(0); // the Event line
     QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
@@ -56,7 +56,7 @@ TEST_F(TagEditorTest, DoubleClickOnTheMainTagListOpensItEditingThatLine)
 
 TEST_F(TagEditorTest, EditingALineAndTheButtonStates)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *editor = openEditor();
     ASSERT_TRUE(editor);
     // Taking the focus moves the list's current row but selects nothing.
@@ -86,7 +86,7 @@ TEST_F(TagEditorTest, EditingALineAndTheButtonStates)
 
 TEST_F(TagEditorTest, AddRefusesANameContainedInAnyLine)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *editor = openEditor();
     m_prompts.queueText(QStringLiteral("Annotator"));
     press(editor, "cmdAdd");
@@ -118,7 +118,7 @@ TEST_F(TagEditorTest, AddRefusesANameContainedInAnyLine)
 
 TEST_F(TagEditorTest, DeleteAsksFirst)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *editor = openEditor();
     lines(editor)->setCurrentRow(3);
     m_prompts.queueAnswer(MessageAnswer::No);
@@ -137,7 +137,7 @@ TEST_F(TagEditorTest, DeleteAsksFirst)
 
 TEST_F(TagEditorTest, OkHandsTheLinesResultAndNamesToTheMainWindow)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->board().setGameChanged(false);
     m_window->UpdateCommandState();
     ASSERT_FALSE(m_window->menuItem(QStringLiteral("mnuFileSave"))->isEnabled());
@@ -162,7 +162,7 @@ TEST_F(TagEditorTest, OkHandsTheLinesResultAndNamesToTheMainWindow)
 
 TEST_F(TagEditorTest, ALineWithoutQuotesBecomesAProperTagOrIsRefused)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QWidget *editor = openEditor();
     lines(editor)->item(1)->setText(QStringLiteral("[Site London]"));
     lines(editor)->item(2)->setText(QStringLiteral("no tag here"));
@@ -192,7 +192,7 @@ TEST_F(TagEditorTest, ALineWithoutQuotesBecomesAProperTagOrIsRefused)
 
 TEST_F(TagEditorTest, OkWithNoLinesKeepsTheTagsButMarksTheGameChanged)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QStringList before = tagList();
     m_window->board().setGameChanged(false);
     QWidget *editor = openEditor();
@@ -204,7 +204,7 @@ TEST_F(TagEditorTest, OkWithNoLinesKeepsTheTagsButMarksTheGameChanged)
 
 TEST_F(TagEditorTest, TheAccessWordRevealsTheVariationBoardItemAndNothingElse)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QAction *item = m_window->menuItem(QStringLiteral("mnuToolsVariationBoard"));
     ASSERT_FALSE(item->isVisible());
     m_window->board().setGameChanged(false);
@@ -234,7 +234,7 @@ TEST_F(TagEditorTest, TheAccessWordRevealsTheVariationBoardItemAndNothingElse)
 // second game.
 TEST_F(TagEditorTest, LeftOpenAcrossNextGameItFollowsTheMainWindow)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     QWidget *editor = openEditor();
@@ -257,7 +257,7 @@ TEST_F(TagEditorTest, LeftOpenAcrossNextGameItFollowsTheMainWindow)
 // the old name until the game is saved.
 TEST_F(TagEditorTest, AnEditedPlayerNameReachesTheBoardLabels)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     QWidget *editor = openEditor();

@@ -30,7 +30,7 @@ protected:
     }
 
     FrmVariation &variation() { return m_window->variationBoard(); }
-    platform::BoardProxy &varBoard() { return variation().board(); }
+    pavisto::BoardProxy &varBoard() { return variation().board(); }
     QPlainTextEdit *varMoveList() { return variation().findChild<QPlainTextEdit *>(QStringLiteral("txtMoveList")); }
     void sync() { variation().findChild<QPushButton *>(QStringLiteral("cmdSync"))->click(); }
     void send() { variation().findChild<QPushButton *>(QStringLiteral("cmdSend"))->click(); }
@@ -57,7 +57,7 @@ protected:
 TEST_F(VariationBoard, SynchronizeShowsTheMainPositionWithItsNamesAndView)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     mainBoard().setColorView(QStringLiteral("B"));
     EXPECT_FALSE(enabled("Start"));
     EXPECT_FALSE(enabled("Forward"));
@@ -88,7 +88,7 @@ TEST_F(VariationBoard, SynchronizeShowsTheMainPositionWithItsNamesAndView)
 TEST_F(VariationBoard, ADraggedMoveCutsTheVariationAndSendReplacesTheMainGame)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     sync();
     dragOnVariationBoard(B8, C6);
     EXPECT_EQ(varBoard().Ply(), 8);
@@ -115,7 +115,7 @@ TEST_F(VariationBoard, ADraggedMoveCutsTheVariationAndSendReplacesTheMainGame)
 TEST_F(VariationBoard, SendGoesOnlyToTheGameTheVariationCameFrom)
 {
     if (!start())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     loadGame(OperaGame + "[Event \"Second\"]\r\n[White \"W\"]\r\n[Black \"B\"]\r\n\r\n1.d4 d5 *\r\n");
     mainBoard().NavigatePly(7);
     click("Variation");
@@ -143,7 +143,7 @@ TEST_F(VariationBoard, SendGoesOnlyToTheGameTheVariationCameFrom)
 
 TEST_F(VariationBoard, ASetUpGameComesFromItsPositionTagNotFromAPlayerNamedForsyth)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QByteArray fen = "8/8/8/8/8/4k3/8/4K2R w K - 0 1";
     loadGame("[Event \"Ending\"]\r\n[White \"Forsyth, Ann\"]\r\n[Black \"Lee\"]\r\n[SetUp \"1\"]\r\n[FEN \"" + fen
              + "\"]\r\n\r\n1. Rh3+ Kf4 *\r\n\r\n");
@@ -168,7 +168,7 @@ TEST_F(VariationBoard, ASetUpGameComesFromItsPositionTagNotFromAPlayerNamedForsy
 TEST_F(VariationBoard, DoubleClickingAMoveNumberShowsThePositionAfterBlacksMove)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     sync();
     QPlainTextEdit *box = varMoveList();
     const int at = int(box->toPlainText().indexOf(QLatin1String("12.")));
@@ -194,7 +194,7 @@ TEST_F(VariationBoard, DoubleClickingAMoveNumberShowsThePositionAfterBlacksMove)
 TEST_F(VariationBoard, CycleTurnsTheViewAndClosingOnlyHidesTheWindow)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     sync();
     variation().Toolbar1_ButtonClick(QStringLiteral("Cycle"));
     EXPECT_EQ(varBoard().ColorView(), QStringLiteral("B"));
@@ -219,7 +219,7 @@ TEST_F(VariationBoard, CycleTurnsTheViewAndClosingOnlyHidesTheWindow)
 TEST_F(VariationBoard, SaveAsWritesTheTagsAnEmptyLineAndTheColumnList)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     sync();
     const QString path = m_dir.filePath(QStringLiteral("variation.pgn"));
     m_prompts.queueText(std::nullopt);
@@ -243,7 +243,7 @@ TEST_F(VariationBoard, SaveAsWritesTheTagsAnEmptyLineAndTheColumnList)
 TEST_F(VariationBoard, PrintSendsOneDocumentToTheDefaultPrinterOrNothingWithoutOne)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     sync();
     variation().Toolbar1_ButtonClick(QStringLiteral("Print"));
     EXPECT_EQ(m_desktop.m_printJobs, 0);
@@ -258,7 +258,7 @@ TEST_F(VariationBoard, PrintSendsOneDocumentToTheDefaultPrinterOrNothingWithoutO
 TEST_F(VariationBoard, TheBoardGrowsWithItsWindow)
 {
     if (!startWithOperaGameAtPly7())
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     QWidget *board = variation().findChild<QWidget *>(QStringLiteral("Tolvar1"));
     auto *sendButton = variation().findChild<QPushButton *>(QStringLiteral("cmdSend"));
     const QRect designedBoard = board->geometry();

@@ -121,7 +121,7 @@ protected:
 
 TEST_F(CommandsTest, AutoPlayStopsAtTheEndInModePlayStop)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     m_window->state().AutoPlayMode = QStringLiteral("PS");
@@ -137,7 +137,7 @@ TEST_F(CommandsTest, AutoPlayStopsAtTheEndInModePlayStop)
 
 TEST_F(CommandsTest, AutoPlayRepeatsTheGameInModePlayRepeat)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     m_window->state().AutoPlayMode = QStringLiteral("PR");
@@ -158,7 +158,7 @@ TEST_F(CommandsTest, AutoPlayRepeatsTheGameInModePlayRepeat)
 
 TEST_F(CommandsTest, AutoPlayRunsOneMovePerSpeedInSeconds)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     // Speeds outside 1..90 come only from a hand-edited startup file.
     const std::pair<qint16, int> speeds[] = {{1, 1000}, {45, 45000}, {90, 90000}, {0, 1000}, {200, 90000}};
     for (const auto &[speed, interval] : speeds) {
@@ -173,7 +173,7 @@ TEST_F(CommandsTest, AutoPlayRunsOneMovePerSpeedInSeconds)
 
 TEST_F(CommandsTest, AutoPlayRepeatOnAnEmptyGameStaysAtTheStart)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlayMode = QStringLiteral("PR");
     int ticks = 0;
     QObject::connect(timer1(), &QTimer::timeout, m_window.get(), [&ticks] { ++ticks; });
@@ -185,7 +185,7 @@ TEST_F(CommandsTest, AutoPlayRepeatOnAnEmptyGameStaysAtTheStart)
 
 TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     // Play - Next - Play from game 5 to the end of game 6, where it stops.
     selectGame(4);
@@ -208,7 +208,7 @@ TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
 
 TEST_F(CommandsTest, FiftyMoveNoticeComesWhenFiftyMovesHavePassed)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QString path = m_dir.filePath(QStringLiteral("shuffle.pgn"));
     writeFile(path, knightShuffle());
     openFile(path);
@@ -235,7 +235,7 @@ TEST_F(CommandsTest, FiftyMoveNoticeComesWhenFiftyMovesHavePassed)
 TEST_F(CommandsTest, NothingAdvancesWhileAPromptIsOpen)
 {
     EventLoopPrompts loop; // below the window's own count of open prompts
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QString path = m_dir.filePath(QStringLiteral("shuffle.pgn"));
     writeFile(path, knightShuffle());
     openFile(path);
@@ -257,7 +257,7 @@ TEST_F(CommandsTest, NothingAdvancesWhileAPromptIsOpen)
 
 TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     m_window->state().MoveListStyle = QStringLiteral("A");
@@ -306,7 +306,7 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
 TEST_F(CommandsTest, EscapeOrTheCloseBoxOnTheUnsavedGamePromptKeepTheGame)
 {
     RealMessageBoxes boxes;
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     click("Forward");
@@ -334,7 +334,7 @@ TEST_F(CommandsTest, EscapeOrTheCloseBoxOnTheUnsavedGamePromptKeepTheGame)
 // refill the box. Once the text is applied the game goes on and the note stays.
 TEST_F(CommandsTest, AutoPlayWaitsWhileTheAnnotationBoxHoldsTypedText)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     m_window->state().AutoPlayMode = QStringLiteral("PS");
@@ -356,7 +356,7 @@ TEST_F(CommandsTest, AutoPlayWaitsWhileTheAnnotationBoxHoldsTypedText)
 
 TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     for (const char *style : {"L", "P", "A"}) {
@@ -388,7 +388,7 @@ TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
 
 TEST_F(CommandsTest, SaveGameReplacesTheRecordAndSaveAllWritesTheFile)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QString path = copyOfData(QStringLiteral("pgn2tex/Philidor.pgn"));
     openFile(path);
     selectGame(1);
@@ -432,7 +432,7 @@ TEST_F(CommandsTest, SaveGameReplacesTheRecordAndSaveAllWritesTheFile)
 
 TEST_F(CommandsTest, CloseAsksAndClearsOnlyWhenConfirmed)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     m_window->board().setGameChanged(true);
@@ -463,7 +463,7 @@ TEST_F(CommandsTest, CloseAsksAndClearsOnlyWhenConfirmed)
 
 TEST_F(CommandsTest, NewGameAsksFirstAndResetsTheBoard)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openPhilidor();
     click("Load");
     click("End");
@@ -482,7 +482,7 @@ TEST_F(CommandsTest, NewGameAsksFirstAndResetsTheBoard)
 
 TEST_F(CommandsTest, MarkAsDeletedFlipsTheSelectedGameOnly)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QAction *item = nullptr;
     openPhilidor();
     item = m_window->menuItem(QStringLiteral("mnuEditmarkDeleted"));
@@ -519,7 +519,7 @@ TEST_F(CommandsTest, MarkAsDeletedFlipsTheSelectedGameOnly)
 
 TEST_F(CommandsTest, ReverseViewTurnsTheBoard)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     click("Cycle");
     EXPECT_EQ(m_window->board().ColorView(), QStringLiteral("B"));
     trigger("mnuBoardReverse");
@@ -528,7 +528,7 @@ TEST_F(CommandsTest, ReverseViewTurnsTheBoard)
 
 TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     m_window->show();

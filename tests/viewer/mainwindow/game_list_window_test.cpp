@@ -59,7 +59,7 @@ protected:
 
 TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     EXPECT_EQ(countText(), "0 of 0 games");
     openFiveGames();
     const QAbstractItemModel *model = gameList()->model();
@@ -78,7 +78,7 @@ TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
 
 TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFiveGames();
     selectGame(2);
     ASSERT_EQ(selected(), 3);
@@ -108,7 +108,7 @@ TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
 
 TEST_F(GameListTest, CommandsFollowTheVisibleOrder)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFiveGames();
     sortBy(GameColumn::White);
     filter(QStringLiteral("anderssen"));
@@ -147,13 +147,13 @@ TEST_F(GameListTest, CommandsFollowTheVisibleOrder)
 
 TEST_F(GameListTest, ColumnWidthsAndSortAreKeptBetweenRuns)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     gameList()->horizontalHeader()->resizeSection(int(GameColumn::Event), 222);
     sortBy(GameColumn::Black, Qt::DescendingOrder);
     ASSERT_TRUE(m_window->close());
     m_window.reset();
 
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     EXPECT_EQ(gameList()->horizontalHeader()->sectionSize(int(GameColumn::Event)), 222);
     openFiveGames();
     EXPECT_EQ(rows(), (std::vector<int>{3, 5, 2, 4, 1}));

@@ -19,7 +19,7 @@ const char London[] = "pgn2tex/London1851.pgn";
 
 TEST_F(MainWindowTest, OpenListsTheGamesAndSelectsTheFirst)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     QList<bool> pointer;
     platform::setBusyPointerHandler([&pointer](bool busy) { pointer << busy; });
     const QString path = copyOfData(QLatin1String(London));
@@ -69,7 +69,7 @@ TEST_F(MainWindowTest, OpenListsTheGamesAndSelectsTheFirst)
 
 TEST_F(MainWindowTest, CancelledOpenChangesNothing)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_prompts.queueText(std::nullopt);
     click("Open");
     EXPECT_FALSE(m_window->state().Games.isAllocated());
@@ -78,13 +78,13 @@ TEST_F(MainWindowTest, CancelledOpenChangesNothing)
 
 TEST_F(MainWindowTest, LoadGameAndStepThroughItWithTheCommandState)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     openFile(copyOfData(QLatin1String(London)));
     click("Load");
     EXPECT_EQ(m_window->state().CurrentGame, 1);
     EXPECT_EQ(tagList().first(), QStringLiteral("[Event \"London2\"]"));
     EXPECT_EQ(tagList().size(), 10);
-    platform::BoardProxy &board = m_window->board();
+    pavisto::BoardProxy &board = m_window->board();
     EXPECT_EQ(board.WhitePlayer(), QStringLiteral("Anderssen, Adolf"));
     EXPECT_EQ(board.BlackPlayer(), QStringLiteral("Slous, FL."));
     EXPECT_EQ(board.GameLength(), 55);
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, LoadGameAndStepThroughItWithTheCommandState)
 
 TEST_F(MainWindowTest, LoadGameWithoutGamesOrSelection)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     trigger("mnuFileLoad"); // disabled: nothing happens
     m_window->LoadGame();
     ASSERT_EQ(m_prompts.records().size(), 1);
@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, LoadGameWithoutGamesOrSelection)
 // board of the game loaded before it.
 TEST_F(MainWindowTest, SetUpGameWithOnlyAResultShowsItsPosition)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QString fen = QStringLiteral("8/8/8/4k3/8/8/8/4K2R w K - 0 1");
     const QString path = m_dir.filePath(QStringLiteral("setup.pgn"));
     writeFile(path, QStringLiteral("[Event \"a\"]\n\n1. e4 e5 *\n\n[Event \"b\"]\n[SetUp \"1\"]\n[FEN \"%1\"]\n\n*\n")
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, SetUpGameWithOnlyAResultShowsItsPosition)
 
 TEST_F(MainWindowTest, SetUpGamesLoadFromTheirForsythOrFenTag)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const QString fen = QStringLiteral("rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
     const QString path = m_dir.filePath(QStringLiteral("setup.pgn"));
     writeFile(path,

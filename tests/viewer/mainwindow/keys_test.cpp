@@ -36,7 +36,7 @@ protected:
 
 TEST_F(KeysTest, StepKeysWorkFromEveryFocusButAnEditedTextBox)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadFirstGameInActiveWindow();
     const qint16 length = m_window->board().GameLength();
     ASSERT_GT(length, 3);
@@ -69,7 +69,7 @@ TEST_F(KeysTest, StepKeysWorkFromEveryFocusButAnEditedTextBox)
 
 TEST_F(KeysTest, GameSaveAndViewKeys)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     loadFirstGameInActiveWindow();
     QWidget *list = gameList();
     press(list, Qt::Key_Down);

@@ -175,7 +175,7 @@ TEST_F(MainWindowTest, StatusBarShowsFourPanelsWithTodaysDate)
 
 TEST_F(MainWindowTest, TheBoardTakesTheRoomTheBoxesAndListsFollow)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->show();
     const QSize designed = m_window->size();
     m_window->resize(900, 700);

@@ -103,8 +103,8 @@ protected:
 
 } // namespace testsupport
 
-#define START_WINDOW_OR_SKIP()                                                                                         \
+#define START_WINDOW()                                                                                                 \
     do {                                                                                                               \
         if (!start())                                                                                                  \
-            GTEST_SKIP() << "the board control plugin is not built";                                                   \
+            FAIL() << "the board control plugin did not load";                                                         \
     } while (false)

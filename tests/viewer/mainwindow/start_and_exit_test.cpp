@@ -9,7 +9,7 @@ using testsupport::MainWindowTest;
 
 TEST_F(MainWindowTest, StartsWithDefaultsWithoutAStartupFile)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const pavisto::ViewerState &state = m_window->state();
     EXPECT_EQ(state.AutoPlayMode, QStringLiteral("PNP"));
     EXPECT_EQ(state.AutoPlaySpeed, 1);
@@ -19,13 +19,13 @@ TEST_F(MainWindowTest, StartsWithDefaultsWithoutAStartupFile)
     EXPECT_EQ(state.CurrentGame, -1);
     EXPECT_FALSE(state.Games.isAllocated());
 
-    platform::BoardProxy &board = m_window->board();
+    pavisto::BoardProxy &board = m_window->board();
     EXPECT_EQ(board.PromotionPiece(), QStringLiteral("Q"));
     EXPECT_EQ(board.LightSquareColor(), 0xFFFFFFu);
     EXPECT_EQ(board.DarkSquareColor(), 0xC0C0C0u);
     constexpr platform::DispId GameResult = 0x68030003;
     EXPECT_EQ(board.property(GameResult).toString(), QStringLiteral("*")); // from the stored settings
-    platform::BoardProxy &second = m_window->variationBoard().board();
+    pavisto::BoardProxy &second = m_window->variationBoard().board();
     EXPECT_EQ(second.LightSquareColor(), 0xFFFFFFu);
     EXPECT_EQ(second.DarkSquareColor(), 0xC0C0C0u);
     EXPECT_FALSE(m_window->variationBoard().isVisible());
@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, StartsWithDefaultsWithoutAStartupFile)
 TEST_F(MainWindowTest, StartupFileSetsTheOptionsOfBothBoards)
 {
     writeFile(startupFile(), "R\r\nPS\r\n 5 \r\nA\r\n 255\r\n-2147483633\r\n");
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     const pavisto::ViewerState &state = m_window->state();
     EXPECT_EQ(state.AutoPlayMode, QStringLiteral("PS"));
     EXPECT_EQ(state.AutoPlaySpeed, 5);
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartupFileSetsTheOptionsOfBothBoards)
     EXPECT_EQ(m_window->board().PromotionPiece(), QStringLiteral("R"));
     EXPECT_EQ(m_window->board().LightSquareColor(), 255u);
     EXPECT_EQ(m_window->board().DarkSquareColor(), 0x8000000Fu);
-    platform::BoardProxy &second = m_window->variationBoard().board();
+    pavisto::BoardProxy &second = m_window->variationBoard().board();
     EXPECT_EQ(second.PromotionPiece(), QStringLiteral("R"));
     EXPECT_EQ(second.LightSquareColor(), 255u);
     EXPECT_EQ(second.DarkSquareColor(), 0x8000000Fu);
@@ -57,7 +57,7 @@ TEST_F(MainWindowTest, StartupFileSetsTheOptionsOfBothBoards)
 
 TEST_F(MainWindowTest, OrderlyExitWritesTheStartupFile)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->state().AutoPlaySpeed = 12;
     m_window->board().setPromotionPiece(QStringLiteral("N"));
     m_window->show();
@@ -70,7 +70,7 @@ TEST_F(MainWindowTest, OrderlyExitWritesTheStartupFile)
 TEST_F(MainWindowTest, CancelledPromptAtExitKeepsTheWindowAndTheFile)
 {
     writeFile(startupFile(), "Q\r\nPR\r\n");
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     m_window->show();
     m_window->board().setGameChanged(true);
 
@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, CancelledPromptAtExitKeepsTheWindowAndTheFile)
 
 TEST_F(MainWindowTest, VariationBoardOpensFromTheToolbarAndOnlyHidesWhenClosed)
 {
-    START_WINDOW_OR_SKIP();
+    START_WINDOW();
     click("Variation");
     EXPECT_TRUE(m_window->variationBoard().isVisible());
     EXPECT_EQ(m_window->variationBoard().windowTitle(), QStringLiteral("Variation Board"));

@@ -62,7 +62,7 @@ TEST_F(StartWithFile, ListsTheFilesGamesAfterTheStartUpOrder)
     writeFile(startupFile(), "Q\r\nPNP\r\n 1 \r\nP\r\n 16777215\r\n 12632256\r\n");
     const QString path = copyOfData(QLatin1String(London));
     if (!startWith({QDir::current().relativeFilePath(path)}))
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("P"));
     // Nothing is read before the event loop runs, when the window is on the screen.
     EXPECT_FALSE(m_window->state().Games.isAllocated());
@@ -88,7 +88,7 @@ TEST_F(StartWithFile, AFileThatCannotBeReadGivesTheMessageAndAnEmptyDatabase)
         SCOPED_TRACE(path.toStdString());
         m_prompts.clearRecords();
         if (!startWith({path}))
-            GTEST_SKIP() << "the board control plugin is not built";
+            FAIL() << "the board control plugin did not load";
         QTRY_COMPARE(m_prompts.records().size(), 1);
         const auto &message = m_prompts.records()[0];
         EXPECT_EQ(message.kind, platform::ScriptedPrompts::Kind::Message);
@@ -103,7 +103,7 @@ TEST_F(StartWithFile, AFileThatCannotBeReadGivesTheMessageAndAnEmptyDatabase)
 TEST_F(StartWithFile, NoFileOpensNothing)
 {
     if (!startWith({}))
-        GTEST_SKIP() << "the board control plugin is not built";
+        FAIL() << "the board control plugin did not load";
     QTest::qWait(20);
     EXPECT_FALSE(m_window->state().Games.isAllocated());
     EXPECT_TRUE(m_prompts.records().isEmpty());

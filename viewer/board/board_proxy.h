@@ -1,44 +1,33 @@
 #pragma once
 
-#include "component.h"
+#include "control/typelib/tolvar_typelib.h"
+#include "platform/component.h"
 
 #include <QString>
 
-namespace platform {
+namespace pavisto {
+
+using platform::DispId;
 
 // A typed face for a board control "Vostra.Tolvar" that calls it only by dispatch
 // identifier, so a host needs no header of the control. Holds the members a host uses;
 // anything else is reachable through dispatch().
 class BoardProxy final {
 public:
-    static inline const QString ClassId = QStringLiteral("Vostra.Tolvar");
-
     // The control's events, by event identifier.
-    enum class Event : DispId {
-        DblClick = 1,
-        Click = 2,
-        LoadMoveComplete = 3,
-        LoadGameComplete = 4,
-        LoadSetupComplete = 5,
-        LoadFENComplete = 6,
-        MoveComplete = 7,
-        MoveFirstComplete = 8,
-        MoveLastComplete = 9,
-        MoveNextComplete = 10,
-        MovePreviousComplete = 11,
-        GameInitialize = 12,
-    };
+    using Event = tolvar::typelib::Event;
 
     // Creates a board in parent (see createComponent); an invalid proxy when the
     // control is not installed.
-    static BoardProxy create(QWidget *parent, EventSink *sink = nullptr, const PropertyBag *bag = nullptr);
+    static BoardProxy create(QWidget *parent, platform::EventSink *sink = nullptr,
+                             const platform::PropertyBag *bag = nullptr);
 
     BoardProxy() = default;
-    explicit BoardProxy(Component component) : m_component(component) {}
+    explicit BoardProxy(platform::Component component) : m_component(component) {}
 
     bool isValid() const { return bool(m_component); }
     QWidget *widget() const { return m_component.widget; }
-    DispatchObject *dispatch() const { return m_component.dispatch; }
+    platform::DispatchObject *dispatch() const { return m_component.dispatch; }
 
     // Methods.
     void GameReset();
@@ -98,7 +87,13 @@ public:
     QVariant call(DispId id, QVariantList arguments = {});
 
 private:
-    Component m_component;
+    // A property read or written as the type library declares its type.
+    template<DispId Id>
+    auto get() const;
+    template<DispId Id, typename T>
+    void put(const T &value);
+
+    platform::Component m_component;
 };
 
-} // namespace platform
+} // namespace pavisto
