@@ -8,5 +8,5 @@ build_dir=${1:-build}
 shift || true
 targets=()
 [ $# -gt 0 ] && targets=(--target "$@")
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo}
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} -DPAVISTO_WERROR=ON
 cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

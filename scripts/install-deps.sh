@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages needed to build, run, test and package the viewer.
 set -euo pipefail
 packages=(
-    build-essential cmake
+    build-essential cmake clang-format-14
     qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
     libqt6svg6
     libgtest-dev googletest libbenchmark-dev

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPAVISTO_SANITIZE=ON -DPAVISTO_BUILD_BENCHMARKS=OFF
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPAVISTO_SANITIZE=ON -DPAVISTO_BUILD_BENCHMARKS=OFF \
+    -DPAVISTO_WERROR=ON
 cmake --build build-sanitize -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -17,6 +17,8 @@ struct DragCase {
     std::string result; // GameResult afterwards
 };
 
+void PrintTo(const DragCase &row, std::ostream *out) { *out << row.name; }
+
 class AcceptedDrags : public EngineTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(AcceptedDrags, RecordTheMoveAsSan)
@@ -91,6 +93,8 @@ struct RefusedCase {
     const char *from;
     const char *to;
 };
+
+void PrintTo(const RefusedCase &row, std::ostream *out) { *out << row.name; }
 
 class RefusedDrags : public EngineTest, public ::testing::WithParamInterface<RefusedCase> {};
 

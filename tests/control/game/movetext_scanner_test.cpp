@@ -13,6 +13,8 @@ struct ScanCase {
     bool bufferEmptied;             // the text ended without a result token
 };
 
+void PrintTo(const ScanCase &row, std::ostream *out) { *out << row.name; }
+
 class ScannerTable : public EngineTest, public ::testing::WithParamInterface<ScanCase> {};
 
 TEST_P(ScannerTable, SplitsMovesAndResult)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 
 using namespace tolvar;
@@ -18,6 +20,8 @@ struct CheckCase {
     bool check;        // the last move gives check
     bool mate;
 };
+
+void PrintTo(const CheckCase &row, std::ostream *out) { *out << row.name; }
 
 class CheckAndMate : public ::testing::TestWithParam<CheckCase> {};
 

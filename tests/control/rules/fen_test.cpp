@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 using namespace tolvar;
@@ -16,6 +18,8 @@ struct RoundTrip {
     const char *fen;
     const char *written; // what WriteForsyth gives back; nullptr: the FEN itself
 };
+
+void PrintTo(const RoundTrip &row, std::ostream *out) { *out << row.name; }
 
 class FenRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
@@ -114,6 +118,8 @@ struct BadFen {
     std::int16_t halfmoves;
     std::int16_t moveNumber;
 };
+
+void PrintTo(const BadFen &row, std::ostream *out) { *out << row.name; }
 
 class FenFault : public ::testing::TestWithParam<BadFen> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace tolvar;
 using namespace tolvar::testing;
 
@@ -17,6 +19,8 @@ struct CornerCapture {
     const char *san;
     const char *castleOption;
 };
+
+void PrintTo(const CornerCapture &row, std::ostream *out) { *out << row.name; }
 
 class CornerRookCapture : public ::testing::TestWithParam<CornerCapture> {};
 
@@ -74,6 +78,8 @@ struct CastledCase {
     bool mate;
 };
 
+void PrintTo(const CastledCase &row, std::ostream *out) { *out << row.name; }
+
 class CastlingByDrag : public ::testing::TestWithParam<CastledCase> {};
 
 // The king rule tests the castled position, so the castling's SAN can carry "+" or "#".
@@ -109,6 +115,8 @@ struct DoubleCheckCase {
     const char *san;
     bool mate;
 };
+
+void PrintTo(const DoubleCheckCase &row, std::ostream *out) { *out << row.name; }
 
 class DoubleCheck : public ::testing::TestWithParam<DoubleCheckCase> {};
 

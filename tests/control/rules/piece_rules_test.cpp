@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace tolvar;
 using namespace tolvar::testing;
 
@@ -14,6 +16,8 @@ struct RuleCase {
     const char *to;
     bool accepted;
 };
+
+void PrintTo(const RuleCase &row, std::ostream *out) { *out << row.name; }
 
 class PieceRule : public ::testing::TestWithParam<RuleCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace tolvar;
 using namespace tolvar::testing;
 
@@ -18,6 +20,8 @@ struct Resolution {
     const char *placementAfter;
     const char *castleOption; // after the move
 };
+
+void PrintTo(const Resolution &row, std::ostream *out) { *out << row.name; }
 
 class SanResolution : public ::testing::TestWithParam<Resolution> {};
 
@@ -87,6 +91,8 @@ struct Refusal {
     const char *fen;
     const char *san;
 };
+
+void PrintTo(const Refusal &row, std::ostream *out) { *out << row.name; }
 
 class SanRefusal : public ::testing::TestWithParam<Refusal> {};
 
