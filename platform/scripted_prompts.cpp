@@ -28,7 +28,8 @@ std::optional<QString> ScriptedPrompts::nextText(std::optional<QString> fallback
 {
     if (m_texts.empty())
         return fallback;
-    std::optional<QString> text = std::move(m_texts.front());
+    std::optional<QString> text; // swapped out: gcc 12 takes a moved-from optional for uninitialised
+    text.swap(m_texts.front());
     m_texts.pop_front();
     return text;
 }

@@ -30,8 +30,9 @@ TEST(TagLines, ValueOfANamedTag)
     for (const auto &[name, expected] : rows) {
         const QByteArrayView value = tagValue(tags, name);
         EXPECT_EQ(value.data() != nullptr, expected != nullptr) << name;
-        if (expected)
+        if (expected) {
             EXPECT_EQ(value, QByteArrayView(expected)) << name;
+        }
     }
     EXPECT_EQ(tagText(tagValue(tags, "Event"), TextEncoding::Utf8), "Open \"A\"");
     EXPECT_EQ(tagText("M\xFCller \\\\", TextEncoding::Windows1252), "M\u00FCller \\");

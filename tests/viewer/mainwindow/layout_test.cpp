@@ -44,10 +44,12 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignedPlaceCaptionAndTooltip)
         EXPECT_EQ(widget->geometry(), row.geometry) << row.name;
         if (!row.text)
             continue;
-        if (auto *label = qobject_cast<QLabel *>(widget); label && m_window->board().isValid())
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
             EXPECT_EQ(label->text(), QLatin1String(row.text)) << row.name;
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             EXPECT_EQ(button->text(), QLatin1String(row.text)) << row.name;
+        }
     }
     // The boxes on the right keep their left edge and top; their width follows the window.
     const std::pair<const char *, QPoint> boxes[] = {
