@@ -17,8 +17,6 @@ struct PgnGame {
     std::string movetext; // trimmed lines, each ending in one space and CR LF, as the viewer stores them
 };
 
-void PrintTo(const PgnGame &row, std::ostream *out) { *out << row.source; }
-
 std::string trimmed(std::string line)
 {
     const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
