@@ -4,7 +4,7 @@
 #
 #   plugin_exports.sh PLUGIN
 set -euo pipefail
-exported=$(nm -D --defined-only "$1" | awk '{print $3}' | grep -vx '_init\|_fini' | sort)
+exported=$(nm -D --defined-only "$1" | awk '{print $3}' | grep -vx '_init\|_fini\|_edata\|_end\|__bss_start' | sort)
 expected=$(printf '%s\n' qt_plugin_instance qt_plugin_query_metadata_v2)
 if [ "$exported" != "$expected" ]; then
     echo "$1 exports more than its factory:" >&2
