@@ -1,6 +1,5 @@
-// Speed of the rules engine on real games: resolving and making SAN moves (check test
-// included), writing FEN, and a whole replay as the game record performs it.
-#include "control/rules/rules_engine.h"
+// Speed of the rules on real games: Load Game of whole games, and writing and reading FEN.
+#include "control/game/game_engine.h"
 #include "tests/control/rules/replay_support.h"
 
 #include <benchmark/benchmark.h>
@@ -46,67 +45,32 @@ const std::vector<tolvar::testing::GameMoves> &games()
     return all;
 }
 
-// Loads a game's tokens into the record, as the movetext scanner does.
-void storeTokens(RulesEngine &engine, const tolvar::testing::GameMoves &game)
+// The movetext of a game as the viewer hands it to Load Game.
+std::string movetextOf(const tolvar::testing::GameMoves &game)
 {
-    for (std::size_t i = 0; i < game.moves.size(); ++i)
-        engine.PlyRecords[i + 1].MoveSAN = game.moves[i];
+    std::string movetext;
+    for (const std::string &san : game.moves)
+        movetext += san + ' ';
+    return movetext + '*';
 }
 
-// One replayed ply: restore Board, resolve and make the token, flip the side and capture
-// the cells. With `writeFen` the ply's FEN is written and stored as the record does.
-bool replayPly(RulesEngine &engine, bool writeFen)
+// Load Game of real games, one game per iteration: every ply resolved, made and recorded
+// (the FEN texts are left until they are asked for); games/s is items_per_second.
+void BM_LoadRealGames(benchmark::State &state)
 {
-    engine.PendingEPSquare = "-";
-    engine.PGNForwardHT();
-    engine.PromotionPending = false;
-    engine.ForwardOneMove();
-    const bool made = engine.MoveLegal;
-    ++engine.Ply;
-    engine.OnMove = engine.OnMove == 'W' ? 'B' : 'W';
-    PlyRecord &record = engine.PlyRecords[engine.Ply];
-    record.EPSquare = engine.PendingEPSquare;
-    if (writeFen) {
-        engine.WriteForsyth();
-        record.Fen = engine.Forsyth;
-    }
-    engine.MoveLegal = false;
-    engine.Hashtable();
-    return made;
-}
-
-// Back to the start position without resetting the whole record: entry 0 is never
-// written by a replay, so the cells, the side and the castling letters are all there is.
-void quickReset(RulesEngine &engine)
-{
-    engine.PlaceStartingPieces();
-    engine.Ply = 0;
-    engine.OnMove = 'W';
-    engine.CastleWK = 'K';
-    engine.CastleWQ = 'Q';
-    engine.CastleBK = 'k';
-    engine.CastleBQ = 'q';
-}
-
-void replayGames(benchmark::State &state, bool writeFen, bool newGame)
-{
-    const auto &all = games();
-    auto engine = std::make_unique<RulesEngine>();
+    std::vector<std::string> movetexts;
+    for (const auto &game : games())
+        movetexts.push_back(movetextOf(game));
+    tolvar::GameEngine engine;
     long long plies = 0;
     long long failed = 0;
     std::size_t next = 0;
     const long long allocationsBefore = allocations.load();
     for (auto _ : state) {
-        const auto &game = all[next];
-        next = (next + 1) % all.size();
-        if (newGame)
-            engine->SetupNewGame();
-        else
-            quickReset(*engine);
-        storeTokens(*engine, game);
-        for (std::size_t i = 0; i < game.moves.size(); ++i)
-            failed += !replayPly(*engine, writeFen);
-        plies += static_cast<long long>(game.moves.size());
+        engine.LoadGame(movetexts[next]);
+        next = (next + 1) % movetexts.size();
+        plies += engine.GameLength;
+        failed += engine.ImportError;
     }
     state.counters["ns/ply"] =
         benchmark::Counter(static_cast<double>(plies), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -114,21 +78,9 @@ void replayGames(benchmark::State &state, bool writeFen, bool newGame)
     state.counters["failed"] = static_cast<double>(failed);
     state.counters["allocs/ply"] = static_cast<double>(allocations.load() - allocationsBefore) / std::max(1LL, plies);
     state.SetItemsProcessed(static_cast<long long>(state.iterations()));
-    state.SetLabel(std::to_string(all.size()) + " games");
+    state.SetLabel(std::to_string(movetexts.size()) + " games");
 }
-
-// Resolve and make one SAN move with its check test, with the restore of Board before and
-// the capture of the cells after it; games/s is items_per_second.
-void BM_ResolveAndMakeSan(benchmark::State &state) { replayGames(state, false, false); }
-BENCHMARK(BM_ResolveAndMakeSan)->Unit(benchmark::kMicrosecond);
-
-// The same with a FEN written and stored after every ply.
-void BM_ReplayWithFenPerPly(benchmark::State &state) { replayGames(state, true, false); }
-BENCHMARK(BM_ReplayWithFenPerPly)->Unit(benchmark::kMicrosecond);
-
-// A whole game as a replay tool runs it: new game, tokens stored, every ply with its FEN.
-void BM_WholeGameReplay(benchmark::State &state) { replayGames(state, true, true); }
-BENCHMARK(BM_WholeGameReplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadRealGames)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteForsyth(benchmark::State &state)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/rules/rules_engine.h"
+#include "control/game/game_engine.h"
 
 #include <cctype>
 #include <fstream>
@@ -12,77 +12,12 @@
 
 namespace tolvar::testing {
 
-// Plays one SAN token the way the game record replays a ply: the token goes into the next
-// entry, the position of the current entry is restored into Board, and after a made move
-// the side to move flips and the cells are captured as the new ply. True when made.
-inline bool playSan(RulesEngine &engine, std::string_view san)
-{
-    engine.PlyRecords[engine.Ply + 1].MoveSAN = san;
-    engine.PendingEPSquare = "-";
-    engine.PGNForwardHT();
-    engine.PromotionPending = false;
-    engine.ForwardOneMove();
-    if (!engine.MoveLegal)
-        return false;
-    ++engine.Ply;
-    engine.OnMove = engine.OnMove == 'W' ? 'B' : 'W';
-    engine.PlyRecords[engine.Ply].EPSquare = engine.PendingEPSquare;
-    engine.PlyRecords[engine.Ply].HalfmoveClock = 0;
-    engine.Hashtable();
-    return true;
-}
-
 // A fresh engine showing the position of a FEN text as a new game.
-inline std::unique_ptr<RulesEngine> engineAt(const std::string &fen)
+inline std::unique_ptr<GameEngine> engineAt(const std::string &fen)
 {
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<GameEngine>();
     engine->LoadFEN(fen);
     return engine;
-}
-
-// Fills the move-in-progress fields as a drop of the piece on `from` onto `to` does.
-inline void prepareDrop(RulesEngine &engine, std::string_view from, std::string_view to)
-{
-    engine.FromFile = static_cast<std::int16_t>(fileNumber(from[0]));
-    engine.FromRank = static_cast<std::int16_t>(rankNumber(from[1]));
-    engine.ToFile = static_cast<std::int16_t>(fileNumber(to[0]));
-    engine.ToRank = static_cast<std::int16_t>(rankNumber(to[1]));
-    engine.FromIndex = static_cast<std::int16_t>(squareIndex(engine.FromFile, engine.FromRank));
-    engine.ToIndex = static_cast<std::int16_t>(squareIndex(engine.ToFile, engine.ToRank));
-    engine.FromSquareName = from;
-    engine.ToSquareName = to;
-    engine.FromFileLetter = from[0];
-    engine.FromFileText = std::string(1, from[0]);
-    engine.ToFileLetter = to[0];
-    const PieceCode source = engine.picBoard[engine.FromIndex].Tag;
-    const PieceCode target = engine.picBoard[engine.ToIndex].Tag;
-    engine.MoverColor = source.color();
-    engine.MovePiece = source.piece();
-    engine.TargetColor = target.color();
-    engine.TargetPiece = target.isEmpty() ? 'E' : target.piece();
-    engine.MoveLegal = false;
-    engine.PromotionPending = false;
-}
-
-// Runs the piece rule and then the check test for a drop, as the move entry does; true
-// when the move may be made.
-inline bool ruleAccepts(RulesEngine &engine, std::string_view from, std::string_view to)
-{
-    prepareDrop(engine, from, to);
-    switch (engine.MovePiece) {
-    case 'p': engine.Pawn(); break;
-    case 'N': engine.Knight(); break;
-    case 'B': engine.Bishop(); break;
-    case 'R': engine.Rook(); break;
-    case 'Q': engine.Queen(); break;
-    case 'K':
-        engine.King();
-        return engine.MoveLegal && engine.KingsAdjacent == 'N'
-               && !(engine.OnMove == 'W' ? engine.WhiteInCheck : engine.BlackInCheck);
-    default: return false;
-    }
-    engine.CheckForCheck();
-    return engine.MoveLegal && !(engine.OnMove == 'W' ? engine.WhiteInCheck : engine.BlackInCheck);
 }
 
 // The placement field of the FEN of the cells.
