@@ -1,12 +1,15 @@
 // Speed of the rules on real games: Load Game of whole games, and writing and reading FEN.
 #include "control/game/game_engine.h"
-#include "tests/control/rules/replay_support.h"
+#include "viewer/database/file_io.h"
+#include "viewer/database/game_text.h"
+#include "viewer/database/pgn_import.h"
+
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 
 namespace {
@@ -29,46 +32,38 @@ namespace {
 
 using namespace tolvar;
 
-// Games from set-up positions are left out: every game starts from the start position.
-const std::vector<tolvar::testing::GameMoves> &games()
+// The movetexts of the benchmark file's games as the viewer imports them; games from
+// set-up positions are left out, so every game starts from the start position.
+const std::vector<std::string> &movetexts()
 {
-    static const std::vector<tolvar::testing::GameMoves> all = [] {
-        std::string path = std::string(PAVISTO_TEST_DATA_DIR) + "/big/benchmark-mainline-25k.pgn";
-        if (!std::filesystem::exists(path))
-            path = std::string(PAVISTO_TEST_DATA_DIR) + "/pgn-extract/fischer.pgn";
-        std::vector<tolvar::testing::GameMoves> result;
-        for (auto &game : tolvar::testing::readPgnGames(path))
-            if (game.fen.empty() && game.moves.size() <= MaxPly)
-                result.push_back(std::move(game));
+    static const std::vector<std::string> all = [] {
+        QString path = QStringLiteral(PAVISTO_TEST_DATA_DIR "/big/benchmark-mainline-25k.pgn");
+        if (!QFile::exists(path))
+            path = QStringLiteral(PAVISTO_TEST_DATA_DIR "/pgn-extract/fischer.pgn");
+        pavisto::GameDatabase games;
+        pavisto::importPgn(games, pavisto::readFileBytes(path).bytes);
+        std::vector<std::string> result;
+        for (int game = 0; game < games.count(); ++game)
+            if (!game_text::checkForForsyth(game_text::nonEmptyLines(games.tags(game))).isSetupGame)
+                result.push_back(games.moves(game).toStdString());
         return result;
     }();
     return all;
-}
-
-// The movetext of a game as the viewer hands it to Load Game.
-std::string movetextOf(const tolvar::testing::GameMoves &game)
-{
-    std::string movetext;
-    for (const std::string &san : game.moves)
-        movetext += san + ' ';
-    return movetext + '*';
 }
 
 // Load Game of real games, one game per iteration: every ply resolved, made and recorded
 // (the FEN texts are left until they are asked for); games/s is items_per_second.
 void BM_LoadRealGames(benchmark::State &state)
 {
-    std::vector<std::string> movetexts;
-    for (const auto &game : games())
-        movetexts.push_back(movetextOf(game));
+    const std::vector<std::string> &all = movetexts();
     tolvar::GameEngine engine;
     long long plies = 0;
     long long failed = 0;
     std::size_t next = 0;
     const long long allocationsBefore = allocations.load();
     for (auto _ : state) {
-        engine.LoadGame(movetexts[next]);
-        next = (next + 1) % movetexts.size();
+        engine.LoadGame(all[next]);
+        next = (next + 1) % all.size();
         plies += engine.GameLength;
         failed += engine.ImportError;
     }
@@ -78,13 +73,14 @@ void BM_LoadRealGames(benchmark::State &state)
     state.counters["failed"] = static_cast<double>(failed);
     state.counters["allocs/ply"] = static_cast<double>(allocations.load() - allocationsBefore) / std::max(1LL, plies);
     state.SetItemsProcessed(static_cast<long long>(state.iterations()));
-    state.SetLabel(std::to_string(movetexts.size()) + " games");
+    state.SetLabel(std::to_string(all.size()) + " games");
 }
 BENCHMARK(BM_LoadRealGames)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteForsyth(benchmark::State &state)
 {
-    auto engine = tolvar::testing::engineAt("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 4 9");
+    auto engine = std::make_unique<RulesEngine>();
+    engine->LoadFEN("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1PN2/PP3PPP/R2QKB1R w KQ - 4 9");
     for (auto _ : state) {
         engine->WriteForsyth();
         benchmark::DoNotOptimize(engine->Forsyth.data());

@@ -1,4 +1,4 @@
-#include "replay_support.h"
+#include "position_setup.h"
 
 #include <gtest/gtest.h>
 

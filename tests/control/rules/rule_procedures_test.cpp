@@ -1,6 +1,6 @@
 // The rule procedures of the control's interface: what each reads from the move fields
 // and the cells, and what it reports.
-#include "replay_support.h"
+#include "position_setup.h"
 
 #include <gtest/gtest.h>
 
