@@ -1,7 +1,9 @@
 #pragma once
 
-#include "control/typelib/tolvar_typelib.h"
 #include "piece_code.h"
+
+#include "control/rules/chess/position.h"
+#include "control/typelib/tolvar_typelib.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +13,15 @@ namespace tolvar {
 
 // The control's twelve events, numbered by their event identifiers.
 using EngineEvent = typelib::Event;
+
+// What the engine has to tell the user. The engine shows nothing itself: the control's
+// surface turns each notice into its message.
+enum class EngineNotice {
+    ImportError,          // a replayed game stopped at a move it could not make
+    GameInformationError, // a movetext holds more plies than the record
+    PositionReadError,    // a FEN text broke off or ran past the board
+    CastlingError,        // a written castling could not be made
+};
 
 // One entry of the game record: the position after a ply and what belongs to it.
 struct PlyRecord {
@@ -24,7 +35,11 @@ struct PlyRecord {
     std::string MoveNumberText = "0";
     std::int16_t MoveNumberMove = 0;
     std::string Annotation;
-    std::string Fen;
+    // The FEN text of the position; a replayed or dragged ply leaves it empty until it is
+    // asked for (GameEngine::fenOfPly writes it from `position` then).
+    mutable std::string Fen;
+    chess::Position position; // the position after the ply
+    chess::Move move;         // the move of the ply; none at ply 0
 };
 
 inline constexpr int MaxPly = 500;
