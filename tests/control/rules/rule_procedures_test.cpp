@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace tolvar;
@@ -94,6 +95,8 @@ struct CheckCase {
     bool blackInCheck;
     bool mate;
 };
+
+void PrintTo(const CheckCase &row, std::ostream *out) { *out << row.name; }
 
 class CheckForCheck : public ::testing::TestWithParam<CheckCase> {};
 
