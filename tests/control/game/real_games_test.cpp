@@ -156,8 +156,9 @@ TEST_F(EngineTest, CheckAndMateMarksOfRealGamesAgreeWithTheRecordedPositions)
                 const bool mate = chess::gameState(position) == chess::GameState::Checkmate;
                 const char mark = san.back();
                 EXPECT_EQ(position.inCheck(), mark == '+' || mark == '#') << game.source << " ply " << ply;
-                if (!(file.plusMayBeMate && mate))
+                if (!(file.plusMayBeMate && mate)) {
                     EXPECT_EQ(mate, mark == '#') << game.source << " ply " << ply << " " << san;
+                }
                 marks += mark == '+' || mark == '#';
             }
         }
