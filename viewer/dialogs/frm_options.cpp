@@ -57,7 +57,7 @@ FrmOptions::FrmOptions(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Wi
 
 void FrmOptions::buildControls()
 {
-    auto choices = [this](QGroupBox *box, std::initializer_list<std::array<const char *, 3>> rows) {
+    auto choices = [](QGroupBox *box, std::initializer_list<std::array<const char *, 3>> rows) {
         Choices result;
         for (const auto &[name, caption, code] : rows) {
             auto *option = new QRadioButton(QLatin1String(caption), box);
