@@ -37,6 +37,28 @@ TEST(TagLines, ValueOfANamedTag)
     EXPECT_EQ(tagText("M\xFCller \\\\", TextEncoding::Windows1252), "M\u00FCller \\");
 }
 
+// The list reads values from the file's bytes, Load Game from the tag lines as text:
+// both must give a game the same value.
+TEST(TagLines, BytesAndTextReadTheSameValue)
+{
+    const char *const lines[] = {
+        "[Event \"Open\"] {\"note\"}",    // a quote after the closing bracket
+        "[Site \"Paris \"Left Bank\"\"]", // quotes written unescaped
+        "[Event \"A \\\"B\\\" \\\\ C\"]", // escapes
+        "[Event \"a] b\"]",               // a bracket inside the value
+        "[Event \"no bracket\" x",        // no closing bracket
+        "[Annotator \"\"]",               // empty
+        "[Round \"3]",                    // no closing quote
+    };
+    for (const char *line : lines) {
+        const std::optional<TagLine> tag = parseTagLine(line);
+        const std::optional<QString> text = pgnTagValue(QString::fromUtf8(line));
+        ASSERT_EQ(tag.has_value(), text.has_value()) << line;
+        if (tag)
+            EXPECT_EQ(tagText(tag->value, TextEncoding::Utf8), *text) << line;
+    }
+}
+
 // Five games whose values tie, differ in letter case, lack a tag or need a numeric
 // order; one was changed after the import and one added, so both kinds of games sort.
 class ListOrder : public testing::Test {
