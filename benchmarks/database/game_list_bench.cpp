@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace pavisto;
@@ -37,10 +38,21 @@ void resetPeak()
         refs.write("5");
 }
 
-double seconds(const std::function<void()> &work)
+double cpuSeconds()
 {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Wall-clock seconds of the work; its CPU seconds (all threads) are added to `cpu`.
+double seconds(const std::function<void()> &work, double *cpu = nullptr)
+{
+    const double cpuStart = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     work();
+    if (cpu)
+        *cpu = cpuSeconds() - cpuStart;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -74,27 +86,33 @@ int measure(const QString &path)
 
     resetPeak();
     const long baseKb = processStatusKb("VmRSS:");
-    const double openSeconds = seconds([&] { commands.openFile(path); });
+    double cpu = 0;
+    const double openSeconds = seconds([&] { commands.openFile(path); }, &cpu);
     const long openPeakKb = processStatusKb("VmHWM:");
     std::printf("file                 %s\n", qPrintable(path));
     std::printf("size                 %.1f MB, %d games\n", megabytes, state.Games.count());
-    std::printf("Open until list shown %.0f ms (read, split, fill, first screen)\n", openSeconds * 1e3);
+    std::printf("Open until list shown %.0f ms, CPU %.0f ms (read, split, fill, first screen)\n", openSeconds * 1e3,
+                cpu * 1e3);
     std::printf("peak RSS of Open     %.1f MB above %.1f MB before = %.2f x file size\n",
                 double(openPeakKb - baseKb) / 1e3, double(baseKb) / 1e3, double(openPeakKb - baseKb) * 1e3 / size);
 
-    const double sortSeconds = seconds([&] {
-        list.sort(int(GameColumn::White), Qt::AscendingOrder);
-        window.paintFirstScreen();
-    });
-    std::printf("sort by White        %.0f ms\n", sortSeconds * 1e3);
+    const double sortSeconds = seconds(
+        [&] {
+            list.sort(int(GameColumn::White), Qt::AscendingOrder);
+            window.paintFirstScreen();
+        },
+        &cpu);
+    std::printf("sort by White        %.0f ms, CPU %.0f ms\n", sortSeconds * 1e3, cpu * 1e3);
     const QString typed = QStringLiteral("karpov");
     for (int length = 1; length <= typed.size(); ++length) {
-        const double filterSeconds = seconds([&] {
-            list.setFilterText(typed.left(length));
-            window.paintFirstScreen();
-        });
-        std::printf("filter \"%s\"%*s %.0f ms, %d of %d games%s\n", qPrintable(typed.left(length)),
-                    int(typed.size() - length), "", filterSeconds * 1e3, list.rowCount(), list.totalCount(),
+        const double filterSeconds = seconds(
+            [&] {
+                list.setFilterText(typed.left(length));
+                window.paintFirstScreen();
+            },
+            &cpu);
+        std::printf("filter \"%s\"%*s %.0f ms, CPU %.0f ms, %d of %d games%s\n", qPrintable(typed.left(length)),
+                    int(typed.size() - length), "", filterSeconds * 1e3, cpu * 1e3, list.rowCount(), list.totalCount(),
                     length == 1 ? " (builds the filter text)" : "");
     }
     const double clearSeconds = seconds([&] { list.setFilterText(QString()); });

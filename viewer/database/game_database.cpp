@@ -86,7 +86,31 @@ void GameDatabase::appendImported(Span tags, Span moves)
         m_entries.back().end = tags.begin;
     const Span text{tags.begin, qMax(tags.end, moves.end)};
     const bool utf8 = m_encoding == TextEncoding::Windows1252 && isValidUtf8(spanBytes(text));
-    m_entries.push_back({tags, moves, text.end, -1, false, utf8});
+    const QByteArrayView tagBytes = spanBytes(tags);
+    m_entries.push_back(
+        {tags, moves, text.end, -1, false, utf8, tagBytes.size() <= MaxIndexedTags, placeValues(tagBytes)});
+}
+
+GameDatabase::ValuePlaces GameDatabase::placeValues(QByteArrayView tags)
+{
+    ValuePlaces places{};
+    if (tags.size() > MaxIndexedTags)
+        return places;
+    std::array<bool, IndexedColumns> seen{};
+    LineReader reader(tags, false);
+    while (!reader.atEnd()) {
+        const std::optional<TagLine> tag = parseTagLine(reader.next());
+        if (!tag)
+            continue;
+        for (int i = 0; i < IndexedColumns; ++i) {
+            if (!seen[i] && tag->name == columnTag(GameColumn(i + 1))) {
+                seen[i] = true;
+                places[i] = {quint16(tag->value.data() - tags.data()), quint16(tag->value.size())};
+                break;
+            }
+        }
+    }
+    return places;
 }
 
 void GameDatabase::endImport(qsizetype gamesEnd, qsizetype tailEnd)
@@ -102,21 +126,28 @@ int GameDatabase::appendGame(const QString &tags, const QString &moves)
 {
     if (!m_allocated)
         clear();
-    m_entries.push_back({{}, {}, 0, qint32(m_owned.size()), false, false});
-    m_owned.append({tags, moves});
+    m_entries.push_back(Entry{});
+    setOwned(m_entries.back(), tags, moves);
     return count();
+}
+
+void GameDatabase::setOwned(Entry &e, const QString &tags, const QString &moves)
+{
+    if (e.owned < 0) {
+        e.owned = qint32(m_owned.size());
+        m_owned.append(OwnedText{});
+    }
+    OwnedText &owned = m_owned[e.owned];
+    owned = {tags, moves, tags.toUtf8()};
+    e.indexed = owned.tagBytes.size() <= MaxIndexedTags;
+    e.values = placeValues(owned.tagBytes);
 }
 
 void GameDatabase::replaceGame(int game, const QString &tags, const QString &moves)
 {
     if (!contains(game))
         return;
-    Entry &e = m_entries[game - 1];
-    if (e.owned < 0) {
-        e.owned = qint32(m_owned.size());
-        m_owned.append(OwnedText{});
-    }
-    m_owned[e.owned] = {tags, moves};
+    setOwned(m_entries[game - 1], tags, moves);
 }
 
 QByteArrayView GameDatabase::spanBytes(Span span) const
@@ -165,15 +196,29 @@ void GameDatabase::setDeleted(int game, bool deleted)
         m_entries[game - 1].deleted = deleted;
 }
 
-GameDatabase::TagSection GameDatabase::tagSection(int game, QByteArray &scratch) const
+QByteArrayView GameDatabase::tagBytes(const Entry &e) const
+{
+    return e.owned >= 0 ? QByteArrayView(m_owned[e.owned].tagBytes) : spanBytes(e.tags);
+}
+
+GameDatabase::EncodedBytes GameDatabase::tagSection(int game) const
 {
     const Entry *e = entry(game);
     if (!e)
         return {};
-    if (e->owned < 0)
-        return {spanBytes(e->tags), encodingOf(*e)};
-    scratch = m_owned[e->owned].tags.toUtf8();
-    return {scratch, TextEncoding::Utf8};
+    return {tagBytes(*e), e->owned >= 0 ? TextEncoding::Utf8 : encodingOf(*e)};
+}
+
+GameDatabase::EncodedBytes GameDatabase::columnValue(int game, GameColumn column) const
+{
+    const Entry *e = entry(game);
+    if (!e || column == GameColumn::Number)
+        return {};
+    const EncodedBytes tags = tagSection(game);
+    if (!e->indexed)
+        return {tagValue(tags.bytes, columnTag(column)), tags.encoding};
+    const ValuePlace place = e->values[std::size_t(column) - 1];
+    return {tags.bytes.sliced(place.offset, place.size), tags.encoding};
 }
 
 QString GameDatabase::listText(int game) const
@@ -267,7 +312,8 @@ qsizetype GameDatabase::memoryUsage() const
 {
     qsizetype bytes = m_source.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry));
     for (const OwnedText &owned : m_owned)
-        bytes += (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar));
+        bytes +=
+            (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar)) + owned.tagBytes.capacity();
     return bytes;
 }
 

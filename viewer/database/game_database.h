@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game_columns.h"
 #include "text_encoding.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -70,13 +72,20 @@ public:
     bool isDeleted(int game) const;
     void setDeleted(int game, bool deleted);
 
-    // A game's tag section as bytes: for an untouched game the lines of the file in
-    // the game's encoding; for a changed one its Tags as UTF-8, kept in `scratch`.
-    struct TagSection {
+    // Bytes of a game in the encoding they are written in.
+    struct EncodedBytes {
         QByteArrayView bytes;
         TextEncoding encoding = TextEncoding::Utf8;
     };
-    TagSection tagSection(int game, QByteArray &scratch) const;
+    // A game's tag section: for an untouched game the lines of the file in the game's
+    // encoding; for a changed one its Tags as UTF-8.
+    EncodedBytes tagSection(int game) const;
+
+    // The value of the tag a list column shows, as written (escapes unread), from the
+    // first tag line of that name; empty when the game has none. The values' places
+    // are noted once, when a game is read or changed, so the list, its sort and its
+    // filter never read tag lines again.
+    EncodedBytes columnValue(int game, GameColumn column) const;
 
     // The game-list entry: every non-empty tag line followed by one space, or
     // "??? No Tags Found ???".
@@ -108,20 +117,36 @@ public:
     qsizetype memoryUsage() const;
 
 private:
+    // Where a column's value lies in a game's tag bytes. A tag section too long for
+    // these offsets has its values looked up by reading its lines.
+    struct ValuePlace {
+        quint16 offset = 0;
+        quint16 size = 0;
+    };
+    static constexpr int IndexedColumns = GameColumnCount - 1; // all but Number
+    using ValuePlaces = std::array<ValuePlace, IndexedColumns>;
+    static constexpr qsizetype MaxIndexedTags = 0xFFFF;
+    static ValuePlaces placeValues(QByteArrayView tags);
+
     struct Entry {
         Span tags;
         Span moves;
         qsizetype end = 0; // end of the game's bytes: the next game's first line
         qint32 owned = -1; // index into m_owned once the game is changed
         bool deleted = false;
-        bool utf8 = false; // its bytes are UTF-8 in a file that as a whole is not
+        bool utf8 = false;   // its bytes are UTF-8 in a file that as a whole is not
+        bool indexed = true; // its values' places are in `values`
+        ValuePlaces values;
     };
     struct OwnedText {
         QString tags;
         QString moves;
+        QByteArray tagBytes; // tags as UTF-8, where the values of a changed game lie
     };
 
     const Entry *entry(int game) const;
+    QByteArrayView tagBytes(const Entry &e) const;
+    void setOwned(Entry &e, const QString &tags, const QString &moves);
     QByteArrayView spanBytes(Span span) const;
     TextEncoding encodingOf(const Entry &e) const;
     bool appendBytes(int game, QByteArray &out, TextEncoding target, bool moves) const;

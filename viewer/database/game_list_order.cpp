@@ -1,7 +1,6 @@
 #include "game_list_order.h"
 
 #include "game_database.h"
-#include "line_reader.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,20 +9,23 @@
 #include <array>
 #include <cstring>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 namespace pavisto {
 namespace {
 
-// The tags the quick filter looks at, in the order their values are kept.
-constexpr std::array<QByteArrayView, 6> FilterTags{"White", "Black", "Event", "Site", "ECO", "Date"};
+// The columns the quick filter looks at, in the order their values are kept.
+constexpr std::array<GameColumn, 6> FilterColumns{GameColumn::White, GameColumn::Black, GameColumn::Event,
+                                                  GameColumn::Site,  GameColumn::Eco,   GameColumn::Date};
 
-// A sort key: the first bytes of the value, lower-cased and packed so that comparing
-// two numbers compares the bytes, and the whole value for ties. A Round's key packs
-// the number it starts with, so round 10 follows round 9.
+// A sort key of one distinct value: its first bytes, lower-cased and packed so that
+// comparing two numbers compares the bytes, and the whole value for ties. A Round's key
+// packs the number it starts with, so round 10 follows round 9.
 struct SortKey {
     quint64 prefix = 0;
     QByteArrayView text;
-    int game = 0;
+    int value = 0; // the value's number in the order the games first show it
 };
 
 quint64 textPrefix(QByteArrayView text)
@@ -70,6 +72,15 @@ bool keyLess(const SortKey &a, const SortKey &b)
     return compareFolded(a.text, b.text) < 0;
 }
 
+// True when every game holding all of `to` holds all of `from`: each word of `from`
+// is part of a word of `to`, as when the user types on.
+bool narrows(const std::vector<QByteArray> &from, const std::vector<QByteArray> &to)
+{
+    return !from.empty() && std::all_of(from.begin(), from.end(), [&](const QByteArray &old) {
+        return std::any_of(to.begin(), to.end(), [&](const QByteArray &word) { return word.contains(old); });
+    });
+}
+
 // The quick filter's words: the text split at blanks, each case-folded as UTF-8.
 std::vector<QByteArray> filterWords(const QString &text)
 {
@@ -95,32 +106,26 @@ void FilterText::build(const GameDatabase &games)
     m_starts.reserve(std::size_t(count) + 1);
     m_starts.push_back(0);
     m_text.reserve(qsizetype(count) * 64);
-    QByteArray scratch;
     for (int game = 1; game <= count; ++game) {
-        const GameDatabase::TagSection section = games.tagSection(game, scratch);
-        std::array<QByteArrayView, FilterTags.size()> values;
-        LineReader reader(section.bytes, false);
-        while (!reader.atEnd()) {
-            const std::optional<TagLine> tag = parseTagLine(reader.next());
-            if (!tag)
-                continue;
-            const auto *field = std::find(FilterTags.begin(), FilterTags.end(), tag->name);
-            if (field != FilterTags.end() && !values[field - FilterTags.begin()].data())
-                values[field - FilterTags.begin()] = tag->value;
-        }
         const qsizetype start = m_text.size();
-        for (const QByteArrayView value : values) {
-            m_text.append(value);
+        for (const GameColumn column : FilterColumns) {
+            m_text.append(games.columnValue(game, column).bytes);
             m_text.append('\n');
         }
         // Names outside ASCII are folded as text, in UTF-8 like the words searched for.
         if (lowerAscii(m_text.data() + start, m_text.size() - start)) {
-            const QString folded = decodeText(QByteArrayView(m_text).sliced(start), section.encoding).toCaseFolded();
+            const QString folded =
+                decodeText(QByteArrayView(m_text).sliced(start), games.tagSection(game).encoding).toCaseFolded();
             m_text.truncate(start);
             m_text.append(folded.toUtf8());
         }
         m_starts.push_back(m_text.size());
     }
+}
+
+bool FilterText::gameContainsAll(int game, const std::vector<QByteArray> &words) const
+{
+    return std::all_of(words.begin(), words.end(), [&](const QByteArray &word) { return gameContains(game, word); });
 }
 
 bool FilterText::gameContains(int game, const QByteArray &word) const
@@ -151,10 +156,7 @@ void FilterText::markMatches(const std::vector<QByteArray> &words, std::vector<c
         const qsizetype position = static_cast<const char *>(hit) - base;
         gameEnd = std::upper_bound(gameEnd, m_starts.end(), position);
         const int game = int(gameEnd - m_starts.begin());
-        const bool all = std::all_of(words.begin(), words.end(), [&](const QByteArray &word) {
-            return &word == &longest || gameContains(game, word);
-        });
-        if (all)
+        if (gameContainsAll(game, words))
             matches[std::size_t(game) - 1] = 1;
         from = *gameEnd;
     }
@@ -176,6 +178,7 @@ void GameListOrder::reload()
 void GameListOrder::clear()
 {
     m_text.clear();
+    m_filteredBy.clear();
     m_sorted = {};
     m_visible = {};
 }
@@ -208,46 +211,68 @@ qsizetype GameListOrder::memoryUsage() const
     return m_text.memoryUsage() + qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
 }
 
+// Each distinct value is sorted once; the games then take their places by their
+// value's rank, in file order, so games with equal values keep the file's order in
+// both directions.
 void GameListOrder::applySort()
 {
+    // The list is filtered afresh in the new order.
+    m_filteredBy.clear();
     std::iota(m_sorted.begin(), m_sorted.end(), 1);
-    if (m_sortColumn != GameColumn::Number) {
-        const QByteArrayView tag = columnTag(m_sortColumn);
-        const bool numeric = m_sortColumn == GameColumn::Round;
-        std::vector<SortKey> keys(m_sorted.size());
-        // A changed game's tags are built for the sort; moving the buffer into
-        // `built` keeps the bytes where the key's view points.
-        std::vector<QByteArray> built;
-        QByteArray scratch;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const GameDatabase::TagSection section = m_games.tagSection(int(i) + 1, scratch);
-            const QByteArrayView value = tagValue(section.bytes, tag);
-            keys[i] = {numeric ? numberPrefix(value) : textPrefix(value), value, int(i) + 1};
-            if (!scratch.isEmpty())
-                built.push_back(std::move(scratch));
-            scratch = QByteArray();
-        }
-        // The keys are sorted themselves, not their games' numbers, so each comparison
-        // reads two keys side by side in memory.
+    if (m_sortColumn == GameColumn::Number) {
         if (m_descending)
-            std::stable_sort(keys.begin(), keys.end(),
-                             [](const SortKey &a, const SortKey &b) { return keyLess(b, a); });
-        else
-            std::stable_sort(keys.begin(), keys.end(), keyLess);
-        std::transform(keys.begin(), keys.end(), m_sorted.begin(), [](const SortKey &key) { return key.game; });
-    } else if (m_descending) {
-        std::reverse(m_sorted.begin(), m_sorted.end());
+            std::reverse(m_sorted.begin(), m_sorted.end());
+        return;
     }
+    const bool numeric = m_sortColumn == GameColumn::Round;
+    std::unordered_map<std::string_view, int> numbers;
+    std::vector<SortKey> values;
+    std::vector<int> valueOf(m_sorted.size());
+    for (std::size_t i = 0; i < valueOf.size(); ++i) {
+        const QByteArrayView text = m_games.columnValue(int(i) + 1, m_sortColumn).bytes;
+        const auto [found, added] =
+            numbers.try_emplace(std::string_view(text.data(), std::size_t(text.size())), int(values.size()));
+        if (added)
+            values.push_back({numeric ? numberPrefix(text) : textPrefix(text), text, found->second});
+        valueOf[i] = found->second;
+    }
+    std::sort(values.begin(), values.end(), keyLess);
+    // Values equal but for letter case share a rank.
+    std::vector<int> rank(values.size());
+    int ranks = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k > 0 && keyLess(values[k - 1], values[k]))
+            ++ranks;
+        rank[std::size_t(values[k].value)] = ranks;
+    }
+    if (m_descending) {
+        for (int &r : rank)
+            r = ranks - r;
+    }
+    // A counting sort by rank: each rank's games in file order.
+    std::vector<int> next(std::size_t(ranks) + 2, 0);
+    for (const int value : valueOf)
+        ++next[std::size_t(rank[std::size_t(value)]) + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    for (std::size_t i = 0; i < valueOf.size(); ++i)
+        m_sorted[std::size_t(next[std::size_t(rank[std::size_t(valueOf[i])])]++)] = int(i) + 1;
 }
 
 void GameListOrder::applyFilter()
 {
     if (m_words.empty()) {
+        m_filteredBy.clear();
         m_visible = m_sorted;
         return;
     }
     if (!m_text.isBuilt())
         m_text.build(m_games);
+    // Typing on only narrows the list: the games listed are tried again, not all.
+    if (narrows(m_filteredBy, m_words)) {
+        std::erase_if(m_visible, [&](int game) { return !m_text.gameContainsAll(game, m_words); });
+        m_filteredBy = m_words;
+        return;
+    }
     std::vector<char> matches(m_sorted.size(), 0);
     m_text.markMatches(m_words, matches);
     m_visible.clear();
@@ -255,6 +280,7 @@ void GameListOrder::applyFilter()
         if (matches[std::size_t(game) - 1])
             m_visible.push_back(game);
     }
+    m_filteredBy = m_words;
 }
 
 } // namespace pavisto

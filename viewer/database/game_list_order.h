@@ -24,6 +24,9 @@ public:
     // case-folded UTF-8, none empty); leaves the other marks as they were.
     void markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const;
 
+    // True when the game's text contains every word.
+    bool gameContainsAll(int game, const std::vector<QByteArray> &words) const;
+
     qsizetype memoryUsage() const;
 
 private:
@@ -75,6 +78,7 @@ private:
     bool m_descending = false;
     QString m_filter;
     std::vector<QByteArray> m_words;
+    std::vector<QByteArray> m_filteredBy; // the words m_visible was narrowed by; none for all games
     FilterText m_text;
     std::vector<int> m_sorted;  // all games in sort order
     std::vector<int> m_visible; // those the filter keeps, in sort order
