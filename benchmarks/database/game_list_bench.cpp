@@ -111,9 +111,8 @@ int measure(const QString &path)
                 window.paintFirstScreen();
             },
             &cpu);
-        std::printf("filter \"%s\"%*s %.0f ms, CPU %.0f ms, %d of %d games%s\n", qPrintable(typed.left(length)),
-                    int(typed.size() - length), "", filterSeconds * 1e3, cpu * 1e3, list.rowCount(), list.totalCount(),
-                    length == 1 ? " (builds the filter text)" : "");
+        std::printf("filter \"%s\"%*s %.0f ms, CPU %.0f ms, %d of %d games\n", qPrintable(typed.left(length)),
+                    int(typed.size() - length), "", filterSeconds * 1e3, cpu * 1e3, list.rowCount(), list.totalCount());
     }
     const double clearSeconds = seconds([&] { list.setFilterText(QString()); });
     std::printf("filter cleared       %.0f ms\n", clearSeconds * 1e3);

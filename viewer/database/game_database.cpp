@@ -69,6 +69,7 @@ void GameDatabase::clear(TextEncoding encoding)
     m_lineEnd = firstLineEnd({});
     m_entries.clear();
     m_owned.clear();
+    m_searchText.clear();
 }
 
 void GameDatabase::adoptSource(QByteArray bytes, TextEncoding encoding)
@@ -76,6 +77,11 @@ void GameDatabase::adoptSource(QByteArray bytes, TextEncoding encoding)
     clear(encoding);
     m_source = std::move(bytes);
     m_lineEnd = firstLineEnd(m_source);
+    // Room for a game in every 400 bytes, with 64 bytes of filter text each, so a large
+    // file is read without moving these tables; room never used costs no memory pages.
+    const int games = int(qMin<qsizetype>(m_source.size() / 400, 1 << 24));
+    m_entries.reserve(std::size_t(games));
+    m_searchText.reserve(qsizetype(games) * 64, games);
 }
 
 void GameDatabase::appendImported(Span tags, Span moves)
@@ -89,6 +95,30 @@ void GameDatabase::appendImported(Span tags, Span moves)
     const QByteArrayView tagBytes = spanBytes(tags);
     m_entries.push_back(
         {tags, moves, text.end, -1, false, utf8, tagBytes.size() <= MaxIndexedTags, placeValues(tagBytes)});
+    m_searchText.append(searchedValues(count()), encodingOf(m_entries.back()));
+}
+
+std::array<QByteArrayView, 6> GameDatabase::searchedValues(int game) const
+{
+    const auto value = [&](GameColumn column) { return columnValue(game, column).bytes; };
+    return {value(GameColumn::White), value(GameColumn::Black), value(GameColumn::Event),
+            value(GameColumn::Site),  value(GameColumn::Eco),   value(GameColumn::Date)};
+}
+
+void GameDatabase::markMatches(const SearchWords &words, std::vector<char> &matches) const
+{
+    m_searchText.markMatches(words, matches);
+    // A changed game's text in the block is the one it was read with.
+    for (const OwnedText &owned : m_owned)
+        matches[std::size_t(owned.game) - 1] = containsAll(owned.searchText, words);
+}
+
+bool GameDatabase::matchesAll(int game, const SearchWords &words) const
+{
+    const Entry *e = entry(game);
+    if (!e)
+        return false;
+    return e->owned >= 0 ? containsAll(m_owned[e->owned].searchText, words) : m_searchText.containsAll(game - 1, words);
 }
 
 GameDatabase::ValuePlaces GameDatabase::placeValues(QByteArrayView tags)
@@ -127,27 +157,29 @@ int GameDatabase::appendGame(const QString &tags, const QString &moves)
     if (!m_allocated)
         clear();
     m_entries.push_back(Entry{});
-    setOwned(m_entries.back(), tags, moves);
+    setOwned(count(), tags, moves);
     return count();
 }
 
-void GameDatabase::setOwned(Entry &e, const QString &tags, const QString &moves)
+void GameDatabase::setOwned(int game, const QString &tags, const QString &moves)
 {
+    Entry &e = m_entries[std::size_t(game) - 1];
     if (e.owned < 0) {
         e.owned = qint32(m_owned.size());
         m_owned.append(OwnedText{});
     }
     OwnedText &owned = m_owned[e.owned];
-    owned = {tags, moves, tags.toUtf8()};
+    owned = {tags, moves, tags.toUtf8(), {}, game};
     e.indexed = owned.tagBytes.size() <= MaxIndexedTags;
     e.values = placeValues(owned.tagBytes);
+    appendFolded(owned.searchText, searchedValues(game), TextEncoding::Utf8);
 }
 
 void GameDatabase::replaceGame(int game, const QString &tags, const QString &moves)
 {
     if (!contains(game))
         return;
-    setOwned(m_entries[game - 1], tags, moves);
+    setOwned(game, tags, moves);
 }
 
 QByteArrayView GameDatabase::spanBytes(Span span) const
@@ -310,10 +342,11 @@ QByteArrayView GameDatabase::lineEnd() const { return m_lineEnd; }
 
 qsizetype GameDatabase::memoryUsage() const
 {
-    qsizetype bytes = m_source.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry));
+    qsizetype bytes =
+        m_source.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry)) + m_searchText.memoryUsage();
     for (const OwnedText &owned : m_owned)
-        bytes +=
-            (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar)) + owned.tagBytes.capacity();
+        bytes += (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar)) + owned.tagBytes.capacity()
+                 + owned.searchText.capacity();
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_columns.h"
+#include "search_text.h"
 #include "text_encoding.h"
 
 #include <QByteArray>
@@ -87,6 +88,13 @@ public:
     // filter never read tag lines again.
     EncodedBytes columnValue(int game, GameColumn column) const;
 
+    // The quick filter looks at a game's players, event, site, ECO and date. Their
+    // case-folded text is made once, when a game is read or changed.
+    // Sets matches[game - 1] for every game whose text holds all `words`; leaves the
+    // other marks as they were.
+    void markMatches(const SearchWords &words, std::vector<char> &matches) const;
+    bool matchesAll(int game, const SearchWords &words) const;
+
     // The game-list entry: every non-empty tag line followed by one space, or
     // "??? No Tags Found ???".
     QString listText(int game) const;
@@ -127,6 +135,8 @@ private:
     using ValuePlaces = std::array<ValuePlace, IndexedColumns>;
     static constexpr qsizetype MaxIndexedTags = 0xFFFF;
     static ValuePlaces placeValues(QByteArrayView tags);
+    // The values the quick filter looks through, in its order.
+    std::array<QByteArrayView, 6> searchedValues(int game) const;
 
     struct Entry {
         Span tags;
@@ -141,12 +151,14 @@ private:
     struct OwnedText {
         QString tags;
         QString moves;
-        QByteArray tagBytes; // tags as UTF-8, where the values of a changed game lie
+        QByteArray tagBytes;   // tags as UTF-8, where the values of a changed game lie
+        QByteArray searchText; // what the quick filter looks through
+        int game = 0;
     };
 
     const Entry *entry(int game) const;
     QByteArrayView tagBytes(const Entry &e) const;
-    void setOwned(Entry &e, const QString &tags, const QString &moves);
+    void setOwned(int game, const QString &tags, const QString &moves);
     QByteArrayView spanBytes(Span span) const;
     TextEncoding encodingOf(const Entry &e) const;
     bool appendBytes(int game, QByteArray &out, TextEncoding target, bool moves) const;
@@ -159,6 +171,7 @@ private:
     QByteArrayView m_lineEnd = "\r\n";
     std::vector<Entry> m_entries;
     QList<OwnedText> m_owned;
+    SearchText m_searchText; // of the imported games, in file order
 };
 
 } // namespace pavisto

@@ -15,10 +15,6 @@
 namespace pavisto {
 namespace {
 
-// The columns the quick filter looks at, in the order their values are kept.
-constexpr std::array<GameColumn, 6> FilterColumns{GameColumn::White, GameColumn::Black, GameColumn::Event,
-                                                  GameColumn::Site,  GameColumn::Eco,   GameColumn::Date};
-
 // A sort key of one distinct value: its first bytes, lower-cased and packed so that
 // comparing two numbers compares the bytes, and the whole value for ties. A Round's key
 // packs the number it starts with, so round 10 follows round 9.
@@ -74,7 +70,7 @@ bool keyLess(const SortKey &a, const SortKey &b)
 
 // True when every game holding all of `to` holds all of `from`: each word of `from`
 // is part of a word of `to`, as when the user types on.
-bool narrows(const std::vector<QByteArray> &from, const std::vector<QByteArray> &to)
+bool narrows(const SearchWords &from, const SearchWords &to)
 {
     return !from.empty() && std::all_of(from.begin(), from.end(), [&](const QByteArray &old) {
         return std::any_of(to.begin(), to.end(), [&](const QByteArray &word) { return word.contains(old); });
@@ -82,9 +78,9 @@ bool narrows(const std::vector<QByteArray> &from, const std::vector<QByteArray> 
 }
 
 // The quick filter's words: the text split at blanks, each case-folded as UTF-8.
-std::vector<QByteArray> filterWords(const QString &text)
+SearchWords filterWords(const QString &text)
 {
-    std::vector<QByteArray> words;
+    SearchWords words;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const QString &word : text.toCaseFolded().split(blanks, Qt::SkipEmptyParts))
         words.push_back(word.toUtf8());
@@ -93,83 +89,8 @@ std::vector<QByteArray> filterWords(const QString &text)
 
 } // namespace
 
-void FilterText::clear()
-{
-    m_text = QByteArray();
-    m_starts = {};
-}
-
-void FilterText::build(const GameDatabase &games)
-{
-    clear();
-    const int count = games.count();
-    m_starts.reserve(std::size_t(count) + 1);
-    m_starts.push_back(0);
-    m_text.reserve(qsizetype(count) * 64);
-    for (int game = 1; game <= count; ++game) {
-        const qsizetype start = m_text.size();
-        for (const GameColumn column : FilterColumns) {
-            m_text.append(games.columnValue(game, column).bytes);
-            m_text.append('\n');
-        }
-        // Names outside ASCII are folded as text, in UTF-8 like the words searched for.
-        if (lowerAscii(m_text.data() + start, m_text.size() - start)) {
-            const QString folded =
-                decodeText(QByteArrayView(m_text).sliced(start), games.tagSection(game).encoding).toCaseFolded();
-            m_text.truncate(start);
-            m_text.append(folded.toUtf8());
-        }
-        m_starts.push_back(m_text.size());
-    }
-}
-
-bool FilterText::gameContainsAll(int game, const std::vector<QByteArray> &words) const
-{
-    return std::all_of(words.begin(), words.end(), [&](const QByteArray &word) { return gameContains(game, word); });
-}
-
-bool FilterText::gameContains(int game, const QByteArray &word) const
-{
-    const qsizetype start = m_starts[std::size_t(game) - 1];
-    const qsizetype end = m_starts[std::size_t(game)];
-    return memmem(m_text.constData() + start, std::size_t(end - start), word.constData(), std::size_t(word.size()));
-}
-
-// The longest word is searched through the whole block; only the games it is found in
-// are tried for the other words. No word holds a line feed, so no match runs from one
-// value or game into the next.
-void FilterText::markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const
-{
-    if (words.empty() || !isBuilt())
-        return;
-    const QByteArray &longest = *std::max_element(
-        words.begin(), words.end(), [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
-    const char *const base = m_text.constData();
-    const qsizetype size = m_text.size();
-    auto gameEnd = m_starts.begin() + 1;
-    qsizetype from = 0;
-    while (from < size) {
-        const void *hit =
-            memmem(base + from, std::size_t(size - from), longest.constData(), std::size_t(longest.size()));
-        if (!hit)
-            break;
-        const qsizetype position = static_cast<const char *>(hit) - base;
-        gameEnd = std::upper_bound(gameEnd, m_starts.end(), position);
-        const int game = int(gameEnd - m_starts.begin());
-        if (gameContainsAll(game, words))
-            matches[std::size_t(game) - 1] = 1;
-        from = *gameEnd;
-    }
-}
-
-qsizetype FilterText::memoryUsage() const
-{
-    return m_text.capacity() + qsizetype(m_starts.capacity() * sizeof(qsizetype));
-}
-
 void GameListOrder::reload()
 {
-    m_text.clear();
     m_sorted.resize(std::size_t(m_games.isAllocated() ? m_games.count() : 0));
     applySort();
     applyFilter();
@@ -177,7 +98,6 @@ void GameListOrder::reload()
 
 void GameListOrder::clear()
 {
-    m_text.clear();
     m_filteredBy.clear();
     m_sorted = {};
     m_visible = {};
@@ -208,7 +128,7 @@ int GameListOrder::rowOf(int game) const
 
 qsizetype GameListOrder::memoryUsage() const
 {
-    return m_text.memoryUsage() + qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
+    return qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
 }
 
 // Each distinct value is sorted once; the games then take their places by their
@@ -265,16 +185,15 @@ void GameListOrder::applyFilter()
         m_visible = m_sorted;
         return;
     }
-    if (!m_text.isBuilt())
-        m_text.build(m_games);
-    // Typing on only narrows the list: the games listed are tried again, not all.
-    if (narrows(m_filteredBy, m_words)) {
-        std::erase_if(m_visible, [&](int game) { return !m_text.gameContainsAll(game, m_words); });
+    // Typing on only narrows the list: when few games are listed, those are tried
+    // again rather than all.
+    if (narrows(m_filteredBy, m_words) && m_visible.size() <= m_sorted.size() / 8) {
+        std::erase_if(m_visible, [&](int game) { return !m_games.matchesAll(game, m_words); });
         m_filteredBy = m_words;
         return;
     }
     std::vector<char> matches(m_sorted.size(), 0);
-    m_text.markMatches(m_words, matches);
+    m_games.markMatches(m_words, matches);
     m_visible.clear();
     for (const int game : m_sorted) {
         if (matches[std::size_t(game) - 1])

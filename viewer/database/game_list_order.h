@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_columns.h"
+#include "search_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,31 +11,6 @@
 namespace pavisto {
 
 class GameDatabase;
-
-// The texts the quick filter looks through: for every game its players, event, site,
-// ECO and date, case-folded, as UTF-8, one block for all games so a search runs over
-// it in one pass.
-class FilterText final {
-public:
-    void build(const GameDatabase &games);
-    void clear();
-    bool isBuilt() const { return !m_starts.empty(); }
-
-    // Marks matches[game - 1] for every game whose text contains all `words` (each
-    // case-folded UTF-8, none empty); leaves the other marks as they were.
-    void markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const;
-
-    // True when the game's text contains every word.
-    bool gameContainsAll(int game, const std::vector<QByteArray> &words) const;
-
-    qsizetype memoryUsage() const;
-
-private:
-    bool gameContains(int game, const QByteArray &word) const;
-
-    QByteArray m_text;
-    std::vector<qsizetype> m_starts; // game g's text runs from m_starts[g - 1] to m_starts[g]
-};
 
 // The order of the game list: the games of the database sorted by a column (stable,
 // so games with equal values keep their file order) and narrowed by the quick filter.
@@ -77,9 +53,8 @@ private:
     GameColumn m_sortColumn = GameColumn::Number;
     bool m_descending = false;
     QString m_filter;
-    std::vector<QByteArray> m_words;
-    std::vector<QByteArray> m_filteredBy; // the words m_visible was narrowed by; none for all games
-    FilterText m_text;
+    SearchWords m_words;
+    SearchWords m_filteredBy;   // the words m_visible was narrowed by; none for all games
     std::vector<int> m_sorted;  // all games in sort order
     std::vector<int> m_visible; // those the filter keeps, in sort order
 };
