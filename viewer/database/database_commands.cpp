@@ -68,32 +68,32 @@ void DatabaseCommands::FillGameList()
     m_list.refill();
 }
 
-void DatabaseCommands::AskSaveGame()
+bool DatabaseCommands::AskSaveGame()
 {
-    m_state.CancelPending = false;
-    if (!m_host.gameChanged())
-        return;
-    const MessageAnswer answer = platform::messageBox(
-        QStringLiteral("The game has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
-        MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
-    if (answer == MessageAnswer::Cancel)
-        m_state.CancelPending = true;
-    else if (answer == MessageAnswer::Yes && !saveGame())
-        m_state.CancelPending = true;
+    bool goOn = true;
+    if (m_host.gameChanged()) {
+        const MessageAnswer answer = platform::messageBox(
+            QStringLiteral("The game has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
+            MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
+        goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveGame());
+    }
+    m_state.CancelPending = !goOn;
+    return goOn;
 }
 
-void DatabaseCommands::AskSaveFile()
+bool DatabaseCommands::AskSaveFile()
 {
-    m_state.CancelPending = false;
-    if (!m_state.FileChanged)
-        return;
-    const MessageAnswer answer = platform::messageBox(
-        QStringLiteral("The PGN file has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
-        MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
-    // A Save All that did not write the file must not let the caller throw the
-    // games away.
-    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !saveAll()))
-        m_state.CancelPending = true;
+    bool goOn = true;
+    if (m_state.FileChanged) {
+        const MessageAnswer answer = platform::messageBox(
+            QStringLiteral("The PGN file has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
+            MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
+        // A Save All that did not write the file must not let the caller throw the
+        // games away.
+        goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveAll());
+    }
+    m_state.CancelPending = !goOn;
+    return goOn;
 }
 
 void DatabaseCommands::open()
@@ -210,8 +210,7 @@ bool DatabaseCommands::saveAll()
             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
         return false;
     }
-    AskSaveGame();
-    if (m_state.CancelPending)
+    if (!AskSaveGame())
         return false;
     if (m_state.PGNFileName.isEmpty()) {
         const std::optional<QString> path = chooseFile(true);
@@ -276,25 +275,19 @@ void DatabaseCommands::close()
     m_host.UpdateCommandState();
 }
 
-void DatabaseCommands::newGame()
+bool DatabaseCommands::newGame()
 {
-    AskSaveGame();
-    if (m_state.CancelPending)
-        return;
+    if (!AskSaveGame())
+        return false;
     m_host.SetupNewGame();
     m_host.UpdateCommandState();
     m_host.ShowBoardStatus();
+    return true;
 }
 
 bool DatabaseCommands::mayExit() { return askToKeepUnsavedWork(); }
 
-bool DatabaseCommands::askToKeepUnsavedWork()
-{
-    AskSaveGame();
-    if (!m_state.CancelPending)
-        AskSaveFile();
-    return !m_state.CancelPending;
-}
+bool DatabaseCommands::askToKeepUnsavedWork() { return AskSaveGame() && AskSaveFile(); }
 
 bool DatabaseCommands::refuseToWriteOver(const QString &path, bool oneGame)
 {

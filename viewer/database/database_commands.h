@@ -21,10 +21,11 @@ public:
     // One game-list entry per game; the first status panel shows the count.
     void FillGameList();
 
-    // The unsaved-game and unsaved-file prompts; CancelPending tells whether the user
-    // cancelled (for the file prompt also when the save it asked for did not complete).
-    void AskSaveGame();
-    void AskSaveFile();
+    // The unsaved-game and unsaved-file prompts: true when the caller may go on, false
+    // when the user cancelled (for the file prompt also when the save it asked for did not
+    // complete). CancelPending records the last answer.
+    [[nodiscard]] bool AskSaveGame();
+    [[nodiscard]] bool AskSaveFile();
 
     void open();
     // Opens a file as Open does once the user has chosen it, without asking. When
@@ -41,7 +42,8 @@ public:
     bool saveAllAs();
     void markAsDeleted();
     void close();
-    void newGame();
+    // False when the user cancelled the unsaved-game prompt and the game stays.
+    bool newGame();
     // The prompts run when the main window is about to close; false keeps it open.
     bool mayExit();
 

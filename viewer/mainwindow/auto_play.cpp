@@ -62,12 +62,8 @@ void FrmMain::AutoPlay()
         m_timer1->stop();
         const bool next = mode == QLatin1String("PNP");
         if (next ? listIndex() < listCount() - 1 : listIndex() >= 1) {
-            if (next)
-                mnuPlayerNextGame_Click();
-            else
-                mnuPlayerPreviousGame_Click();
             // Cancelling the unsaved-game prompt stops auto play rather than ask again.
-            if (m_state.CancelPending)
+            if (!stepGame(next ? 1 : -1))
                 mnuPlayerStopAP_Click();
             else if (m_state.AutoPlayOn)
                 m_timer1->start();

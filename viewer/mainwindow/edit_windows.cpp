@@ -4,6 +4,7 @@
 #include "frmmain.h"
 #include "viewer/dialogs/frm_variation.h"
 
+#include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
 #include "viewer/dialogs/edit_host.h"
 #include "viewer/dialogs/frm_find.h"
@@ -43,11 +44,7 @@ public:
     void ShowMoveList() override { m_main.ShowMoveList(); }
     void SetPlayerNames() override { m_main.SetPlayerNames(); }
     void UpdateCommandState() override { m_main.UpdateCommandState(); }
-    bool newGame() override
-    {
-        m_main.mnuFileNew_Click();
-        return !m_main.m_state.CancelPending;
-    }
+    bool newGame() override { return m_main.m_commands->newGame(); }
     void enableSaveGame() override
     {
         m_main.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true);

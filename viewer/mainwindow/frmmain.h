@@ -84,7 +84,9 @@ public:
     void ShowMoveList();
     void HighlightCurrentMove();
     void UpdateCommandState() override;
-    void LoadGame();
+    // Loads the game selected in the list onto the board; false when the user cancelled
+    // the unsaved-game prompt and the board keeps its game.
+    bool LoadGame();
 
     // Values set by CheckForForsyth, used by Load Game.
     bool isSetupGame() const { return m_isSetupGame; }
@@ -130,8 +132,12 @@ private:
     void CheckForForsyth();
     void SetPlayerNames();
     void showDeletedState(bool deleted);
+    void mnuFileLoad_Click();
     void mnuPlayerNextGame_Click();
     void mnuPlayerPreviousGame_Click();
+    // Loads the game `step` rows away from the selected one; false when the user cancelled
+    // the unsaved-game prompt, which leaves the selection on the game shown.
+    bool stepGame(int step);
     int listIndex() const;
     int listCount() const;
     void selectListIndex(int index);

@@ -223,7 +223,7 @@ void FrmMain::Toolbar1_ButtonClick(const QString &key)
         {"New", &FrmMain::mnuFileNew_Click},
         {"Open", &FrmMain::mnuFileOpen_Click},
         {"Close", &FrmMain::mnuFileClose_Click},
-        {"Load", &FrmMain::LoadGame},
+        {"Load", &FrmMain::mnuFileLoad_Click},
         {"Save", &FrmMain::mnuFileSave_Click},
         {"SaveAll", &FrmMain::mnuFileSaveAll_Click},
         {"Print", &FrmMain::mnuFilePrint_Click},

@@ -168,7 +168,7 @@ void FrmMain::buildMenus()
             QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, QStringLiteral("mnuFileOpen"), QStringLiteral("Open..."), &FrmMain::mnuFileOpen_Click,
             QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, QStringLiteral("mnuFileLoad"), QStringLiteral("Load Game"), &FrmMain::LoadGame);
+    addItem(file, QStringLiteral("mnuFileLoad"), QStringLiteral("Load Game"), &FrmMain::mnuFileLoad_Click);
     addItem(file, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"), &FrmMain::mnuFileClose_Click,
             QKeySequence(Qt::CTRL | Qt::Key_W));
     addSeparator(file, QStringLiteral("mnuFileBar0"));

@@ -47,18 +47,17 @@ void FrmMain::showDeletedState(bool deleted)
     menuItem(QStringLiteral("mnuEditmarkDeleted"))->setChecked(deleted);
 }
 
-void FrmMain::LoadGame()
+bool FrmMain::LoadGame()
 {
-    m_commands->AskSaveGame();
-    if (m_state.CancelPending)
-        return;
+    if (!m_commands->AskSaveGame())
+        return false;
     const pavisto::GameDatabase &games = m_state.Games;
     if (games.contains(selectedGame()))
         m_txtPreview->setPlainText(games.moves(selectedGame()));
     if (listCount() == 0) {
         platform::messageBox(QStringLiteral("There are no games to select from."), platform::MessageButtons::Ok,
                              platform::MessageIcon::None, QStringLiteral("No Games"));
-        return;
+        return true;
     }
     platform::BusyPointer busy;
     if (listIndex() < 0)
@@ -72,7 +71,7 @@ void FrmMain::LoadGame()
         platform::messageBox(QStringLiteral("Error loading game. This game cannot be loaded."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Game Error"));
-        return;
+        return true;
     }
     const QString moves = game_text::boardMovetext(games.moves(game));
     if (m_isSetupGame)
@@ -88,7 +87,10 @@ void FrmMain::LoadGame()
     ShowMoveList();
     UpdateCommandState();
     showDeletedState(games.isDeleted(game));
+    return true;
 }
+
+void FrmMain::mnuFileLoad_Click() { LoadGame(); }
 
 void FrmMain::ShowTagList() { showTagLines(game_text::nonEmptyLines(m_state.Games.tags(m_state.CurrentGame))); }
 
@@ -141,25 +143,20 @@ void FrmMain::SetupNewGame()
     m_state.CurrentGameCut = false;
 }
 
-void FrmMain::mnuPlayerNextGame_Click()
-{
-    const int index = listIndex();
-    if (index < 0 || index >= listCount() - 1)
-        return;
-    selectListIndex(index + 1);
-    LoadGame();
-    // A cancelled unsaved-game prompt keeps the game on the board; the list shows it again.
-    if (m_state.CancelPending)
-        selectListIndex(index);
-}
+void FrmMain::mnuPlayerNextGame_Click() { stepGame(1); }
 
-void FrmMain::mnuPlayerPreviousGame_Click()
+void FrmMain::mnuPlayerPreviousGame_Click() { stepGame(-1); }
+
+bool FrmMain::stepGame(int step)
 {
     const int index = listIndex();
-    if (index < 1)
-        return;
-    selectListIndex(index - 1);
-    LoadGame();
-    if (m_state.CancelPending)
-        selectListIndex(index);
+    const int target = index + step;
+    if (index < 0 || target < 0 || target >= listCount())
+        return true;
+    selectListIndex(target);
+    // A cancelled unsaved-game prompt keeps the game on the board; the list shows it again.
+    if (LoadGame())
+        return true;
+    selectListIndex(index);
+    return false;
 }

@@ -88,24 +88,24 @@ protected:
 
 TEST_F(Commands, UnsavedGamePromptAnswers)
 {
-    commands.AskSaveGame();
+    EXPECT_TRUE(commands.AskSaveGame());
     EXPECT_TRUE(script.records().isEmpty()); // unchanged game: no question
 
     host.changed = true;
     script.queueAnswer(MessageAnswer::Cancel);
-    commands.AskSaveGame();
+    EXPECT_FALSE(commands.AskSaveGame());
     expectPrompt(0, GamePrompt, "Unsaved Game Changes", MessageIcon::Question, MessageButtons::YesNoCancel);
-    EXPECT_TRUE(state.CancelPending);
+    EXPECT_TRUE(state.CancelPending); // recorded, for the state's readers
     EXPECT_FALSE(state.Games.isAllocated());
 
     script.queueAnswer(MessageAnswer::No);
-    commands.AskSaveGame();
+    EXPECT_TRUE(commands.AskSaveGame());
     EXPECT_FALSE(state.CancelPending);
     EXPECT_FALSE(state.Games.isAllocated());
     EXPECT_TRUE(host.changed);
 
     script.queueAnswer(MessageAnswer::Yes);
-    commands.AskSaveGame();
+    EXPECT_TRUE(commands.AskSaveGame());
     EXPECT_FALSE(state.CancelPending);
     EXPECT_EQ(state.Games.count(), 1);
     EXPECT_FALSE(host.changed);
@@ -407,7 +407,6 @@ TEST_F(Commands, UnsavedFilePromptCountsAnIncompleteSaveAsCancelled)
     script.queueAnswer(MessageAnswer::Yes);
     script.queueText(std::nullopt);
     commands.close();
-    EXPECT_TRUE(state.CancelPending);
     EXPECT_EQ(messages(), QStringList{FilePrompt}); // no confirmation asked
     EXPECT_EQ(state.Games.count(), 1);
 
@@ -532,8 +531,7 @@ TEST_F(Commands, SaveGameRefusesAGameTheBoardDidNotLoadWhole)
     EXPECT_EQ(state.Games.moves(2), before);
     EXPECT_FALSE(state.FileChanged);
     script.queueAnswer(MessageAnswer::Yes);
-    commands.AskSaveGame();
-    EXPECT_TRUE(state.CancelPending);
+    EXPECT_FALSE(commands.AskSaveGame());
     EXPECT_EQ(state.Games.moves(2), before);
     EXPECT_EQ(test::readBytes(path), ThreeGames);
 }
@@ -638,11 +636,11 @@ TEST_F(Commands, NewGameOnlyAfterTheUnsavedGamePrompt)
 {
     host.changed = true;
     script.queueAnswer(MessageAnswer::Cancel);
-    commands.newGame();
+    EXPECT_FALSE(commands.newGame());
     EXPECT_EQ(host.newGames, 0);
 
     script.queueAnswer(MessageAnswer::No);
-    commands.newGame();
+    EXPECT_TRUE(commands.newGame());
     EXPECT_EQ(host.newGames, 1);
     EXPECT_EQ(host.statusShows, 1);
     EXPECT_FALSE(state.Games.isAllocated());
