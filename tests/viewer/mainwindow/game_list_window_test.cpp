@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTimer>
 
 using pavisto::GameColumn;
 using pavisto::GameListModel;
@@ -74,6 +75,27 @@ TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
               "[Event \"Paris\"] [White \"Morphy\"] [Black \"Anderssen\"] [ECO \"C51\"] ");
     EXPECT_EQ(countText(), "5 of 5 games");
     EXPECT_EQ(m_window->statusPanelText(1), "Game 1 Of 5");
+}
+
+// Open reads the file beside the event loop: a timer set before Open fires while the
+// games are not in yet; then the list shows them all.
+TEST_F(GameListTest, OpenKeepsTheWindowAnsweringWhileItReads)
+{
+    START_WINDOW_OR_SKIP();
+    const QString path = m_dir.filePath(QStringLiteral("five.pgn"));
+    writeFile(path, FiveGames);
+    bool fired = false;
+    int gamesThen = -1;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        fired = true;
+        gamesThen = m_window->state().Games.count();
+    });
+    openFile(path);
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(gamesThen, 0);
+    EXPECT_FALSE(control("frmLoadFile")->isVisible());
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(selected(), 1);
 }
 
 TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
