@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"GameWithoutTagsKeepsItsFirstLineInBoth",
                   "1. e4 e5 2. Nf3 1-0\n",
                   {{"1. e4 e5 2. Nf3 1-0\r\n", "1. e4 e5 2. Nf3 1-0 \r\n"}}},
+        // One that opens with a comment too, its comment spanning lines; a comment line
+        // followed by tag lines stays in the tag section.
+        SplitCase{"GameWithoutTagsThatOpensWithAComment",
+                  "{opening\n[not a tag]} 1. e4 e5\n2. Nf3 1-0\n\n{note}\n[B]\n\n1. d4 *\n",
+                  {{"{opening\r\n", "{opening \r\n[not a tag]} 1. e4 e5 \r\n2. Nf3 1-0 \r\n"},
+                   {"{note}\r\n[B]\r\n", "1. d4 * \r\n"}}},
         SplitCase{"LoneResultIsNoGameOfItsOwn",
                   "[A]\n\n*\n\n[B]\n\n1. e4 *\n",
                   {{"[A]\r\n", ""}, {"[B]\r\n", "1. e4 * \r\n"}}},
