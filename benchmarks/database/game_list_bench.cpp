@@ -6,6 +6,7 @@
 // The second form first writes a file of at least 1,000,000 games to /tmp by
 // concatenating the given files over and over, measures it and deletes it.
 
+#include "million_games.h"
 #include "process_status.h"
 #include "silent_host.h"
 
@@ -21,40 +22,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <functional>
 
 using namespace pavisto;
 
 namespace {
-
-// Starts the peak resident set size afresh (Linux: clear_refs 5).
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
-double cpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Wall-clock seconds of the work; its CPU seconds (all threads) are added to `cpu`.
-double seconds(const std::function<void()> &work, double *cpu = nullptr)
-{
-    const double cpuStart = cpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    if (cpu)
-        *cpu = cpuSeconds() - cpuStart;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The window's part of Open: the list's first screen is painted from its rows.
 class ListWindow final : public SilentHost {
@@ -135,50 +107,6 @@ int measure(const QString &path)
     return same ? 0 : 1;
 }
 
-// Writes copies of the files one after the other until a million games are in.
-bool writeMillionGames(const QString &target, const QStringList &sources)
-{
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    qint64 games = 0;
-    while (games < 1000000) {
-        for (const QString &source : sources) {
-            FileContents contents = readFileBytes(source);
-            if (contents.error || contents.bytes.isEmpty())
-                return false;
-            if (!contents.bytes.endsWith('\n'))
-                contents.bytes.append('\n');
-            GameDatabase counted;
-            games += importPgn(counted, contents.bytes).count;
-            out.write(contents.bytes);
-            if (games >= 1000000)
-                break;
-        }
-    }
-    return out.flush();
-}
-
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: game_list_bench FILE.pgn | --million FILE.pgn...\n");
-        return 2;
-    }
-    if (args.first() != QLatin1String("--million"))
-        return measure(args.first());
-    const QString target = QDir::temp().filePath(QStringLiteral("game_list_bench_million.pgn"));
-    if (!writeMillionGames(target, args.mid(1))) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(target));
-        QFile::remove(target);
-        return 2;
-    }
-    const int status = measure(target);
-    QFile::remove(target);
-    return status;
-}
+int main(int argc, char **argv) { return measureFileOrMillion(argc, argv, measure); }

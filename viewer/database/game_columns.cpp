@@ -20,6 +20,7 @@ constexpr std::array<ColumnInfo, GameColumnCount> Columns{{
     {"Site", "Site"},
     {"Round", "Round"},
     {"ECO", "ECO"},
+    {{}, "Plies"},
 }};
 
 } // namespace

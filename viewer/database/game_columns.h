@@ -9,11 +9,15 @@
 
 namespace pavisto {
 
-// The columns of the game list: the game's number in the file, then tag values.
-enum class GameColumn { Number, White, Black, Result, Date, Event, Site, Round, Eco };
-inline constexpr int GameColumnCount = int(GameColumn::Eco) + 1;
+// The columns of the game list: the game's number in the file, tag values, and the
+// plies of the movetext.
+enum class GameColumn { Number, White, Black, Result, Date, Event, Site, Round, Eco, Plies };
+inline constexpr int GameColumnCount = int(GameColumn::Plies) + 1;
+// The columns that show a tag's value, White to Eco.
+inline constexpr int TagColumnCount = int(GameColumn::Eco);
+constexpr bool isTagColumn(GameColumn column) { return column >= GameColumn::White && column <= GameColumn::Eco; }
 
-// The tag a column shows ("White", ...); empty for Number.
+// The tag a column shows ("White", ...); empty for Number and Plies.
 QByteArrayView columnTag(GameColumn column);
 // The column's heading.
 QString columnTitle(GameColumn column);

@@ -126,13 +126,13 @@ GameDatabase::ValuePlaces GameDatabase::placeValues(QByteArrayView tags)
     ValuePlaces places{};
     if (tags.size() > MaxIndexedTags)
         return places;
-    std::array<bool, IndexedColumns> seen{};
+    std::array<bool, TagColumnCount> seen{};
     LineReader reader(tags, false);
     while (!reader.atEnd()) {
         const std::optional<TagLine> tag = parseTagLine(reader.next());
         if (!tag)
             continue;
-        for (int i = 0; i < IndexedColumns; ++i) {
+        for (int i = 0; i < TagColumnCount; ++i) {
             if (!seen[i] && tag->name == columnTag(GameColumn(i + 1))) {
                 seen[i] = true;
                 places[i] = {quint16(tag->value.data() - tags.data()), quint16(tag->value.size())};
@@ -244,7 +244,7 @@ GameDatabase::EncodedBytes GameDatabase::tagSection(int game) const
 GameDatabase::EncodedBytes GameDatabase::columnValue(int game, GameColumn column) const
 {
     const Entry *e = entry(game);
-    if (!e || column == GameColumn::Number)
+    if (!e || !isTagColumn(column))
         return {};
     const EncodedBytes tags = tagSection(game);
     if (!e->indexed)

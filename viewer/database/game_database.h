@@ -131,8 +131,7 @@ private:
         quint16 offset = 0;
         quint16 size = 0;
     };
-    static constexpr int IndexedColumns = GameColumnCount - 1; // all but Number
-    using ValuePlaces = std::array<ValuePlace, IndexedColumns>;
+    using ValuePlaces = std::array<ValuePlace, TagColumnCount>;
     static constexpr qsizetype MaxIndexedTags = 0xFFFF;
     static ValuePlaces placeValues(QByteArrayView tags);
     // The values the quick filter looks through, in its order.

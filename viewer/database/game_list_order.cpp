@@ -1,6 +1,7 @@
 #include "game_list_order.h"
 
 #include "game_database.h"
+#include "movetext_plies.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -92,6 +94,7 @@ SearchWords filterWords(const QString &text)
 void GameListOrder::reload()
 {
     m_sorted.resize(std::size_t(m_games.isAllocated() ? m_games.count() : 0));
+    m_plies.assign(m_sorted.size(), -1);
     applySort();
     applyFilter();
 }
@@ -101,6 +104,7 @@ void GameListOrder::clear()
     m_filteredBy.clear();
     m_sorted = {};
     m_visible = {};
+    m_plies = {};
 }
 
 void GameListOrder::sort(GameColumn column, bool descending)
@@ -131,9 +135,47 @@ qsizetype GameListOrder::memoryUsage() const
     return qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
 }
 
-// Each distinct value is sorted once; the games then take their places by their
-// value's rank, in file order, so games with equal values keep the file's order in
-// both directions.
+int GameListOrder::plies(int game) const
+{
+    if (game < 1 || std::size_t(game) > m_plies.size())
+        return 0;
+    int &plies = m_plies[std::size_t(game) - 1];
+    if (plies < 0)
+        plies = movetextPlies(m_games.moves(game));
+    return plies;
+}
+
+// Each distinct value is sorted once, then every game takes its value's rank.
+std::vector<int> GameListOrder::valueRanks() const
+{
+    const bool numeric = m_sortColumn == GameColumn::Round;
+    std::unordered_map<std::string_view, int> numbers;
+    std::vector<SortKey> values;
+    std::vector<int> ranks(m_sorted.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const QByteArrayView text = m_games.columnValue(int(i) + 1, m_sortColumn).bytes;
+        const auto [found, added] =
+            numbers.try_emplace(std::string_view(text.data(), std::size_t(text.size())), int(values.size()));
+        if (added)
+            values.push_back({numeric ? numberPrefix(text) : textPrefix(text), text, found->second});
+        ranks[i] = found->second;
+    }
+    std::sort(values.begin(), values.end(), keyLess);
+    // Values equal but for letter case share a rank.
+    std::vector<int> rankOf(values.size());
+    int rank = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k > 0 && keyLess(values[k - 1], values[k]))
+            ++rank;
+        rankOf[std::size_t(values[k].value)] = rank;
+    }
+    for (int &r : ranks)
+        r = rankOf[std::size_t(r)];
+    return ranks;
+}
+
+// Games take their places by rank, each rank's games in file order, so games with
+// equal values keep the file's order in both directions.
 void GameListOrder::applySort()
 {
     // The list is filtered afresh in the new order.
@@ -144,38 +186,25 @@ void GameListOrder::applySort()
             std::reverse(m_sorted.begin(), m_sorted.end());
         return;
     }
-    const bool numeric = m_sortColumn == GameColumn::Round;
-    std::unordered_map<std::string_view, int> numbers;
-    std::vector<SortKey> values;
-    std::vector<int> valueOf(m_sorted.size());
-    for (std::size_t i = 0; i < valueOf.size(); ++i) {
-        const QByteArrayView text = m_games.columnValue(int(i) + 1, m_sortColumn).bytes;
-        const auto [found, added] =
-            numbers.try_emplace(std::string_view(text.data(), std::size_t(text.size())), int(values.size()));
-        if (added)
-            values.push_back({numeric ? numberPrefix(text) : textPrefix(text), text, found->second});
-        valueOf[i] = found->second;
+    std::vector<int> ranks;
+    if (m_sortColumn == GameColumn::Plies) {
+        std::transform(m_sorted.begin(), m_sorted.end(), std::back_inserter(ranks),
+                       [this](int game) { return plies(game); });
+    } else {
+        ranks = valueRanks();
     }
-    std::sort(values.begin(), values.end(), keyLess);
-    // Values equal but for letter case share a rank.
-    std::vector<int> rank(values.size());
-    int ranks = 0;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (k > 0 && keyLess(values[k - 1], values[k]))
-            ++ranks;
-        rank[std::size_t(values[k].value)] = ranks;
-    }
+    const int top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
     if (m_descending) {
-        for (int &r : rank)
-            r = ranks - r;
+        for (int &r : ranks)
+            r = top - r;
     }
-    // A counting sort by rank: each rank's games in file order.
-    std::vector<int> next(std::size_t(ranks) + 2, 0);
-    for (const int value : valueOf)
-        ++next[std::size_t(rank[std::size_t(value)]) + 1];
+    // A counting sort by rank.
+    std::vector<int> next(std::size_t(top) + 2, 0);
+    for (const int r : ranks)
+        ++next[std::size_t(r) + 1];
     std::partial_sum(next.begin(), next.end(), next.begin());
-    for (std::size_t i = 0; i < valueOf.size(); ++i)
-        m_sorted[std::size_t(next[std::size_t(rank[std::size_t(valueOf[i])])]++)] = int(i) + 1;
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        m_sorted[std::size_t(next[std::size_t(ranks[i])]++)] = int(i) + 1;
 }
 
 void GameListOrder::applyFilter()

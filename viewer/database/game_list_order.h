@@ -42,21 +42,28 @@ public:
     // The row of a game; -1 when the game is not in the list.
     int rowOf(int game) const;
 
+    // The plies of a game's movetext, counted the first time they are asked for.
+    int plies(int game) const;
+
     // Bytes held beyond the database.
     qsizetype memoryUsage() const;
 
 private:
     void applySort();
     void applyFilter();
+    // For every game (index game - 1) its place among the sort column's values: games
+    // that compare equal share one.
+    std::vector<int> valueRanks() const;
 
     const GameDatabase &m_games;
     GameColumn m_sortColumn = GameColumn::Number;
     bool m_descending = false;
     QString m_filter;
     SearchWords m_words;
-    SearchWords m_filteredBy;   // the words m_visible was narrowed by; none for all games
-    std::vector<int> m_sorted;  // all games in sort order
-    std::vector<int> m_visible; // those the filter keeps, in sort order
+    SearchWords m_filteredBy;         // the words m_visible was narrowed by; none for all games
+    std::vector<int> m_sorted;        // all games in sort order
+    std::vector<int> m_visible;       // those the filter keeps, in sort order
+    mutable std::vector<int> m_plies; // per game, -1 until counted
 };
 
 } // namespace pavisto

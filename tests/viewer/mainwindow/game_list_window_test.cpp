@@ -67,10 +67,12 @@ TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
     QStringList titles;
     for (int column = 0; column < model->columnCount(); ++column)
         titles << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(titles, (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO"}));
+    EXPECT_EQ(titles,
+              (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO", "Plies"}));
     EXPECT_EQ(model->index(2, int(GameColumn::White)).data().toString(), "Steinitz");
     EXPECT_EQ(model->index(2, int(GameColumn::Event)).data().toString(), "World Championship");
     EXPECT_EQ(model->index(4, int(GameColumn::Number)).data().toInt(), 5);
+    EXPECT_EQ(model->index(3, int(GameColumn::Plies)).data().toInt(), 4);
     EXPECT_EQ(model->index(0, int(GameColumn::Eco)).data(Qt::ToolTipRole).toString(),
               "[Event \"Paris\"] [White \"Morphy\"] [Black \"Anderssen\"] [ECO \"C51\"] ");
     EXPECT_EQ(countText(), "5 of 5 games");
@@ -109,6 +111,9 @@ TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
     EXPECT_EQ(rows(), (std::vector<int>{2, 4, 5, 1, 3}));
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(listIndex(), 4);
+    sortBy(GameColumn::Plies, Qt::DescendingOrder);
+    EXPECT_EQ(rows(), (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(selected(), 3);
     sortBy(GameColumn::White, Qt::DescendingOrder);
     EXPECT_EQ(rows(), (std::vector<int>{3, 1, 5, 2, 4}));
     EXPECT_EQ(selected(), 3);
