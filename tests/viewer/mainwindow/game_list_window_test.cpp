@@ -67,8 +67,7 @@ TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
     QStringList titles;
     for (int column = 0; column < model->columnCount(); ++column)
         titles << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(titles,
-              (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO", "Plies"}));
+    EXPECT_EQ(titles, (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO", "Plies"}));
     EXPECT_EQ(model->index(2, int(GameColumn::White)).data().toString(), "Steinitz");
     EXPECT_EQ(model->index(2, int(GameColumn::Event)).data().toString(), "World Championship");
     EXPECT_EQ(model->index(4, int(GameColumn::Number)).data().toInt(), 5);
