@@ -15,6 +15,12 @@ void RulesEngine::raiseEvent(EngineEvent event) const
         m_eventHandler(event);
 }
 
+void RulesEngine::raiseNotice(EngineNotice notice) const
+{
+    if (m_noticeHandler)
+        m_noticeHandler(notice);
+}
+
 void RulesEngine::Hashtable()
 {
     PlyRecord &record = currentRecord();

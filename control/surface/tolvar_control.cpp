@@ -2,6 +2,7 @@
 
 #include "board_panel.h"
 #include "dispatch_ids.h"
+#include "notice_messages.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
 #include "resources/pieces/piece_images.h"
@@ -73,6 +74,7 @@ TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
     resize(ControlSize);
     layoutSurface();
     m_engine.setEventHandler([this](EngineEvent event) { engineEvent(event); });
+    m_engine.setNoticeHandler(showNoticeMessage);
 }
 
 TolvarControl::~TolvarControl() { m_engine.setEventHandler({}); }

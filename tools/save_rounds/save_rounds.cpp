@@ -31,7 +31,7 @@ GameView viewOf(const tolvar::GameEngine &engine, const QStringList &tags)
     for (int ply = 0; ply <= last; ++ply) {
         const tolvar::PlyRecord &record = engine.PlyRecords[ply];
         view.sans.push_back(record.MoveSAN);
-        view.fens.push_back(record.Fen);
+        view.fens.push_back(engine.fenOfPly(ply));
         view.comments.push_back(tolvar::commentOnOneLine(record.Annotation));
     }
     view.tags = game_text::nonEmptyLines(pavisto::savedGameTags(tags));
