@@ -80,8 +80,7 @@ void RulesEngine::applyPieceRule(char pieceLetter)
     if (!canMove(move.from, move.to, MoverColor, pieceLetter))
         return;
     MoveLegal = true;
-    const chess::Position position = cellPositionFor(MoverColor);
-    if (pieceLetter == 'p' && move.to == position.enPassantSquare()) {
+    if (pieceLetter == 'p' && move.to == cellPosition().enPassantSquare()) {
         EPCaptureMade = true;
         EPVictimIndex = static_cast<std::int16_t>(squareIndex(ToFile, FromRank));
     } else if (pieceLetter == 'p' && (ToRank - FromRank == 2 || FromRank - ToRank == 2)) {
@@ -114,24 +113,31 @@ void RulesEngine::CheckForCheck()
 {
     MoverColor = OnMove;
     WhiteInCheck = BlackInCheck = MateFlag = CheckFound = BlockFound = false;
+    CheckCount = 0;
     const chess::Move move = moveInProgress();
     if (move.from == chess::NoSquare || move.to == chess::NoSquare)
         return;
-    // The move is tried as its piece makes it, legal or not: the mover's own flag then
-    // says whether it leaves the mover's king attacked.
-    chess::Position after = cellPositionFor(OnMove);
-    const chess::Piece mover = after.pieceAt(move.from);
-    after.setPiece(move.from, {});
-    after.setPiece(move.to, move.promotion == PieceType::None ? mover : chess::Piece{mover.color, move.promotion});
+    const chess::Position before = cellPositionFor(OnMove);
+    chess::Position after = before;
+    if (before.isLegal(move)) {
+        after.play(move);
+    } else {
+        // Tried as its piece makes it all the same: the mover's own flag then says that
+        // it leaves the mover's king attacked.
+        const chess::Piece mover = before.pieceAt(move.from);
+        after.setPiece(move.from, {});
+        after.setPiece(move.to, move.promotion == PieceType::None ? mover : chess::Piece{mover.color, move.promotion});
+        after.setEnPassantSquare(chess::NoSquare);
+        after.setSideToMove(chess::opposite(colorOf(OnMove)));
+    }
     for (const Color side : {Color::White, Color::Black}) {
         const chess::Square king = after.kingSquare(side);
         const chess::Bitboard checkers =
             king == chess::NoSquare ? 0 : after.attackersTo(king, chess::opposite(side), after.occupied());
         (side == Color::White ? WhiteInCheck : BlackInCheck) = checkers != 0;
-        if (checkers != 0 && side != colorOf(OnMove))
+        if (side != colorOf(OnMove))
             CheckCount = static_cast<std::int16_t>(std::popcount(checkers));
     }
-    after.setSideToMove(chess::opposite(colorOf(OnMove)));
     MateFlag = (OnMove == 'W' ? BlackInCheck : WhiteInCheck) && chess::gameState(after) == chess::GameState::Checkmate;
 }
 

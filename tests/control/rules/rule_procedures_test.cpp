@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"DoubleCheckMate", "3qkb2/2pp1pp1/8/8/4N3/8/8/4R1K1 w - - 0 1", "e4", "d6", false, true, true},
         CheckCase{"StalemateIsNoMate", "k7/8/2Q5/8/8/8/8/7K w - - 0 1", "c6", "b6", false, false, false},
         CheckCase{"BlackBackRankMate", "r5k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "a8", "a1", true, false, true},
-        CheckCase{"NoBlackKing", "8/8/8/8/8/8/8/4K2R w K - 0 1", "h1", "h8", false, false, false}),
+        CheckCase{"NoBlackKing", "8/8/8/8/8/8/8/4K2R w K - 0 1", "h1", "h8", false, false, false},
+        // Only exd3 en passant answers the check.
+        CheckCase{"EnPassantAnswersTheCheck", "8/8/3ppp2/3nkb2/4pn2/2P5/3P3K/8 w - - 0 1", "d2", "d4", false, true,
+                  false},
+        CheckCase{"CastlingGivesMate", "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1", "e1", "g1", false, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Check, SquareAttackProximityAndTheSideOnMove)
