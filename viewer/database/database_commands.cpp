@@ -134,8 +134,13 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
     m_host.SetupNewGame();
     m_host.showProgress(path);
     std::optional<platform::BusyPointer> busy(std::in_place);
-    const ImportResult result = importPgn(m_state.Games, std::move(contents.bytes),
-                                          [this](int count, int percent) { m_host.updateProgress(count, percent); });
+    // The games are read into a database of their own, so nothing the window paints
+    // meanwhile reads a half-read one.
+    GameDatabase imported;
+    ImportResult result;
+    m_host.runImport(
+        [&](const ImportProgress &progress) { result = importPgn(imported, std::move(contents.bytes), progress); });
+    m_state.Games = std::move(imported);
     m_host.closeProgress();
     // The games read before a failure stay and are listed, so the list and the
     // database agree; the file is never written over with them alone.
