@@ -114,10 +114,15 @@ void DatabaseCommands::openFile(const QString &path)
     removeAbandonedReplacements(path);
     // Taken before the read, so a change made while the file is read is noticed too.
     const FileStamp stamp = fileStamp(path);
-    FileContents contents = readFileBytes(path);
-    // A binary file would open as thousands of garbage games.
-    if (!contents.error && !looksLikePgn(contents.bytes))
-        contents = {{}, QStringLiteral("%1 is not a PGN file: it holds no tag and no move.").arg(path)};
+    // A large file takes a while to read: it is read the way it is imported, beside
+    // the window's event loop.
+    FileContents contents;
+    m_host.runImport([&](const ImportProgress &) {
+        contents = readFileBytes(path);
+        // A binary file would open as thousands of garbage games.
+        if (!contents.error && !looksLikePgn(contents.bytes))
+            contents = {{}, QStringLiteral("%1 is not a PGN file: it holds no tag and no move.").arg(path)};
+    });
     if (contents.error && contents.bytes.isEmpty()) {
         busy.reset();
         platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());

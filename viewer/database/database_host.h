@@ -45,8 +45,8 @@ public:
     virtual void showProgress(const QString & /*path*/) {}
     virtual void updateProgress(int /*count*/, int /*percent*/) {}
     virtual void closeProgress() {}
-    // Runs an import, which touches nothing but its own database and reports through
-    // the progress callback it is given. Here it runs at once, reporting through
+    // Runs the reading or the import of a file, which touches nothing but its own
+    // data and reports through the progress callback it is given. Here it runs at once, reporting through
     // updateProgress; the main window runs it beside its event loop.
     virtual void runImport(const std::function<void(const ImportProgress &)> &import)
     {
