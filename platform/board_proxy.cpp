@@ -48,9 +48,9 @@ constexpr DispId DoReturnMove = 0x60030084;
 
 } // namespace
 
-BoardProxy BoardProxy::create(QWidget *parent, EventSink *sink, const PropertyBag *bag)
+BoardProxy BoardProxy::create(QWidget *parent, const Services &services, EventSink *sink, const PropertyBag *bag)
 {
-    return BoardProxy(createComponent(ClassId, parent, sink, bag));
+    return BoardProxy(createComponent(ClassId, parent, services, sink, bag));
 }
 
 QVariant BoardProxy::property(DispId dispId) const

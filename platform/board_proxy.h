@@ -31,7 +31,8 @@ public:
 
     // Creates a board in parent (see createComponent); an invalid proxy when the
     // control is not installed.
-    static BoardProxy create(QWidget *parent, EventSink *sink = nullptr, const PropertyBag *bag = nullptr);
+    static BoardProxy create(QWidget *parent, const Services &services, EventSink *sink = nullptr,
+                             const PropertyBag *bag = nullptr);
 
     BoardProxy() = default;
     explicit BoardProxy(Component component) : m_component(component) {}

@@ -59,7 +59,7 @@ void GameEngine::ReadGame()
 {
     {
         // The pointer is normal again before any message is shown.
-        platform::BusyPointer busy;
+        const platform::BusyGuard busy(busyPointer());
         ImportError = false;
         setCellsVisible(false);
         Ply = 0;
@@ -96,7 +96,8 @@ void GameEngine::ReadGame()
         GameChanged = false;
     }
     if (ImportError) {
-        platform::messageBox(QStringLiteral("Error loading this game. It may be an illegal move or an error\r\n"
+        platform::messageBox(prompts(),
+                             QStringLiteral("Error loading this game. It may be an illegal move or an error\r\n"
                                             "in the notation. Some information may not be displayed properly."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Information,
                              QStringLiteral("Import Error"));

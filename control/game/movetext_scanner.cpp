@@ -204,8 +204,9 @@ void GameEngine::StripMovesFromList()
         bool move(std::string_view san) override
         {
             if (plies == MaxPly) {
-                platform::messageBox(QStringLiteral("Error reading game information."), platform::MessageButtons::Ok,
-                                     platform::MessageIcon::None, QStringLiteral("Error Reading Game"));
+                platform::messageBox(m_engine.prompts(), QStringLiteral("Error reading game information."),
+                                     platform::MessageButtons::Ok, platform::MessageIcon::None,
+                                     QStringLiteral("Error Reading Game"));
                 return false;
             }
             ++plies;

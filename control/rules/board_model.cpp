@@ -2,8 +2,12 @@
 
 namespace tolvar {
 
-RulesEngine::RulesEngine()
+RulesEngine::RulesEngine(platform::Prompts *prompts, platform::BusyPointer *busyPointer)
 {
+    static platform::SilentPrompts silent;
+    static platform::NoBusyPointer still;
+    m_prompts = prompts ? prompts : &silent;
+    m_busyPointer = busyPointer ? busyPointer : &still;
     BuildSquares();
     PlaceStartingPieces();
     SetupNewGame();

@@ -100,9 +100,9 @@ char *appendText(char *out, std::string_view text)
     return out;
 }
 
-void showReadError()
+void showReadError(platform::Prompts &prompts)
 {
-    platform::messageBox(QStringLiteral("An error occured reading this move."), platform::MessageButtons::Ok,
+    platform::messageBox(prompts, QStringLiteral("An error occured reading this move."), platform::MessageButtons::Ok,
                          platform::MessageIcon::None, QStringLiteral("Error"));
 }
 
@@ -178,12 +178,12 @@ void RulesEngine::ReadForsyth()
         const PieceCode code = codeOfFenLetter(c, isPiece);
         if (isPiece) {
             if (counter > 64)
-                return showReadError();
+                return showReadError(prompts());
             ShowPiece(counter++, code);
         } else if (c >= '0' && c <= '9') {
             for (int n = c - '0'; n > 0; --n) {
                 if (counter > 64)
-                    return showReadError();
+                    return showReadError(prompts());
                 ClearSquare(counter++);
             }
         }
@@ -216,12 +216,12 @@ void RulesEngine::ReadForsyth()
         }
 
         if (fieldCount < 4)
-            return showReadError();
+            return showReadError(prompts());
         PendingEPSquare = fields[3];
         if (fieldCount < 5 || !leadingNumber(fields[4], HalfmoveCount))
-            return showReadError();
+            return showReadError(prompts());
         if (fieldCount < 6 || !leadingNumber(fields[5], MoveNumber))
-            return showReadError();
+            return showReadError(prompts());
         // Games are numbered from move 1; a text that says 0 means the first move.
         MoveNumber = std::max<std::int16_t>(MoveNumber, 1);
         currentRecord().MoveNumberText.clear();

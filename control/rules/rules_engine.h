@@ -6,6 +6,9 @@
 
 #include "control/rules/chess/position.h"
 
+#include "platform/busy_pointer.h"
+#include "platform/prompts.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -26,8 +29,9 @@ namespace tolvar {
 class RulesEngine {
 public:
     // Builds the 64 cells, places the start position and resets the game. No event is
-    // raised, since no handler can be connected yet.
-    RulesEngine();
+    // raised, since no handler can be connected yet. Notices go to the prompts and the
+    // hourglass to the pointer of the control's host; without them nothing is shown.
+    explicit RulesEngine(platform::Prompts *prompts = nullptr, platform::BusyPointer *busyPointer = nullptr);
     virtual ~RulesEngine() = default;
     // An engine is one board's state: copies would share its event handler.
     RulesEngine(const RulesEngine &) = delete;
@@ -268,7 +272,13 @@ protected:
     // Finds `king` on `grid`; false when it is not there.
     static bool findKing(const BoardGrid &grid, PieceCode king, int &file, int &rank);
 
+    // Where notices and the hourglass go (silent ones when the engine was given none).
+    platform::Prompts &prompts() const { return *m_prompts; }
+    platform::BusyPointer &busyPointer() const { return *m_busyPointer; }
+
 private:
+    platform::Prompts *m_prompts;
+    platform::BusyPointer *m_busyPointer;
     void markChanged(int index) { m_changedCells |= std::uint64_t{1} << (index - 1); }
 
     // fen.cpp

@@ -315,7 +315,7 @@ void RulesEngine::DetermineIfCaptureMade() { CaptureMade = TargetColor == 'W' ||
 
 void RulesEngine::PGNError()
 {
-    platform::messageBox(QStringLiteral("Error Reading PGN File"), platform::MessageButtons::Ok,
+    platform::messageBox(prompts(), QStringLiteral("Error Reading PGN File"), platform::MessageButtons::Ok,
                          platform::MessageIcon::None, QStringLiteral("PGN Error"));
 }
 

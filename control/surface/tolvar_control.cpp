@@ -2,6 +2,7 @@
 
 #include "board_panel.h"
 #include "dispatch_ids.h"
+#include "platform/desktop.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
 #include "resources/pieces/piece_images.h"
@@ -64,7 +65,8 @@ void setPointSize(QLabel *label, qreal pointSize)
 
 } // namespace
 
-TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
+TolvarControl::TolvarControl(QWidget *parent, const platform::Services *services)
+    : QWidget(parent), m_engine(services ? &services->prompts : nullptr, services ? &services->desktop : nullptr)
 {
     setObjectName(QStringLiteral("Tolvar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -2,6 +2,7 @@
 
 #include "control/game/game_engine.h"
 #include "platform/dispatch_object.h"
+#include "platform/services.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -25,7 +26,8 @@ class TolvarControl final : public QWidget, public platform::DispatchObject {
     Q_INTERFACES(platform::DispatchObject)
 
 public:
-    explicit TolvarControl(QWidget *parent = nullptr);
+    // Notices and the hourglass go to the host's services; without them nothing is shown.
+    explicit TolvarControl(QWidget *parent = nullptr, const platform::Services *services = nullptr);
     ~TolvarControl() override;
 
     // DispatchObject

@@ -34,8 +34,8 @@ std::optional<CoordinateMove> parseCoordinateMove(const QString &text)
 PlayResult playMoves(const std::optional<std::string> &fen, const std::vector<CoordinateMove> &moves)
 {
     PlayResult result;
-    tolvar::GameEngine engine;
-    const platform::ScriptedPrompts prompts;
+    platform::ScriptedPrompts prompts;
+    tolvar::GameEngine engine(&prompts);
     if (fen) {
         if (std::optional<QString> problem = fenProblem(*fen)) {
             result.error = *problem;

@@ -46,7 +46,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-FrmOptions::FrmOptions(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
+FrmOptions::FrmOptions(EditHost &host, const platform::Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -309,7 +310,8 @@ void FrmOptions::txtAPSpeed_Change(const QString &text)
         m_vsAPSpeed->setValue(*speed);
         return;
     }
-    platform::messageBox(QStringLiteral("AutoPlay speed must be a number between 1 and 90.\r\n\r\n"
+    platform::messageBox(m_services.prompts,
+                         QStringLiteral("AutoPlay speed must be a number between 1 and 90.\r\n\r\n"
                                         "Please enter another value and try again."),
                          platform::MessageButtons::Ok, platform::MessageIcon::Information,
                          QStringLiteral("Incorrect Entry"));
@@ -333,7 +335,7 @@ bool FrmOptions::eventFilter(QObject *watched, QEvent *event)
 
 void FrmOptions::pickColor(QFrame *sample, quint32 &color, quint32 initial)
 {
-    if (const std::optional<quint32> chosen = platform::prompts().color(initial)) {
+    if (const std::optional<quint32> chosen = m_services.prompts.color(initial)) {
         color = *chosen;
         paintSample(sample, color);
     }

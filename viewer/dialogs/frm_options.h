@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -20,7 +22,7 @@ class FrmOptions final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmOptions)
 public:
-    explicit FrmOptions(EditHost &host, QWidget *parent = nullptr);
+    FrmOptions(EditHost &host, const platform::Services &services, QWidget *parent = nullptr);
 
     // Fills the controls from the settings in force and remembers them.
     void GetInitialValues();
@@ -48,6 +50,7 @@ private:
     void setAlwaysPromote(bool always);
 
     EditHost &m_host;
+    platform::Services m_services;
 
     // An option button and the code it stands for.
     struct Choice {

@@ -4,6 +4,7 @@
 
 #include "platform/board_proxy.h"
 #include "platform/dispatch_object.h"
+#include "platform/services.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -30,7 +31,8 @@ class FrmVariation final : public QMainWindow, private platform::EventSink {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmVariation)
 public:
-    FrmVariation(const pavisto::ViewerState &state, VariationHost &host, QWidget *parent = nullptr);
+    FrmVariation(const pavisto::ViewerState &state, VariationHost &host, const platform::Services &services,
+                 QWidget *parent = nullptr);
     ~FrmVariation() override;
 
     platform::BoardProxy &board() { return m_board; }
@@ -77,6 +79,7 @@ private:
 
     const pavisto::ViewerState &m_state;
     VariationHost &m_host;
+    platform::Services m_services;
     platform::BoardProxy m_board;
     QWidget *m_picture1 = nullptr;
     QPlainTextEdit *m_txtMoveList = nullptr;

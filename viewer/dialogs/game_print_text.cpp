@@ -31,9 +31,9 @@ QString gameText(const QStringList &tagLines, const QString &moveList)
     return text;
 }
 
-void printText(const QString &text)
+void printText(platform::Desktop &desktop, const QString &text)
 {
-    const std::unique_ptr<QPrinter> printer = platform::desktop().defaultPrinter();
+    const std::unique_ptr<QPrinter> printer = desktop.defaultPrinter();
     if (!printer || !printer->isValid())
         return;
     // The page layout is the printing system's default: the document's default font,

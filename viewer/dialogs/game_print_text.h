@@ -5,7 +5,8 @@
 
 namespace platform {
 class BoardProxy;
-}
+class Desktop;
+} // namespace platform
 
 // The game text that Print and Copy Game To Clipboard hand out.
 namespace game_print_text {
@@ -19,6 +20,6 @@ QString gameText(const QStringList &tagLines, const QString &moveList);
 
 // Prints the text on the default printer as one document, with no dialog. Without a
 // printer, or when printing fails, nothing happens.
-void printText(const QString &text);
+void printText(platform::Desktop &desktop, const QString &text);
 
 } // namespace game_print_text

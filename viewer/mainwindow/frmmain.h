@@ -2,6 +2,8 @@
 
 #include "modal_prompts.h"
 
+#include "platform/services.h"
+
 #include "viewer/database/database_host.h"
 #include "viewer/database/startup_file.h"
 #include "viewer/database/viewer_state.h"
@@ -56,8 +58,10 @@ class FrmMain final : public QMainWindow, private pavisto::DatabaseHost {
     Q_DISABLE_COPY_MOVE(FrmMain)
 public:
     // Builds the window and runs the start-up order: settings defaults, startup file
-    // (read from the given place), variation board, new game, status refresh.
-    explicit FrmMain(const pavisto::StartupFileLocation &startupFile = pavisto::StartupFileLocation::standard(),
+    // (read from the given place), variation board, new game, status refresh. The window,
+    // its board and its dialogs ask and show through the services, which outlive it.
+    explicit FrmMain(const platform::Services &services,
+                     const pavisto::StartupFileLocation &startupFile = pavisto::StartupFileLocation::standard(),
                      QWidget *parent = nullptr);
     ~FrmMain() override;
 
@@ -216,6 +220,8 @@ private:
     QPointer<FrmAbout> m_about;
 
     ModalPrompts m_prompts;
+    // What the window hands on: the prompts through m_prompts, so that they are counted.
+    platform::Services m_services;
     pavisto::ViewerState m_state;
     pavisto::StartupFileLocation m_startupFile;
     pavisto::GameListModel *m_gameList = nullptr;

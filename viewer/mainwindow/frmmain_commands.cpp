@@ -11,6 +11,7 @@
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
 
+#include "platform/desktop.h"
 #include "platform/property_bag.h"
 #include "platform/units.h"
 #include "platform/window_placement.h"
@@ -45,13 +46,14 @@ platform::PropertyBag mainBoardSettings()
 
 } // namespace
 
-FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *parent)
-    : QMainWindow(parent), m_startupFile(startupFile)
+FrmMain::FrmMain(const platform::Services &services, const pavisto::StartupFileLocation &startupFile, QWidget *parent)
+    : QMainWindow(parent), m_prompts(services.prompts), m_services{m_prompts, services.desktop},
+      m_startupFile(startupFile)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ludrin Basics"));
     const platform::PropertyBag settings = mainBoardSettings();
-    m_board = new HostedBoard(this, &settings);
+    m_board = new HostedBoard(this, m_services, &settings);
     connect(m_board, &HostedBoard::boardEvent, this, &FrmMain::onBoardEvent);
 
     buildControls();
@@ -59,8 +61,8 @@ FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *paren
     buildToolbar();
     buildStatusBar();
     m_gameList = new pavisto::GameListModel(m_state.Games, this);
-    m_commands =
-        std::make_unique<pavisto::DatabaseCommands>(m_state, *m_gameList, static_cast<pavisto::DatabaseHost &>(*this));
+    m_commands = std::make_unique<pavisto::DatabaseCommands>(
+        m_state, *m_gameList, static_cast<pavisto::DatabaseHost &>(*this), m_prompts, services.desktop);
     m_loadFile = new FrmLoadFile(this);
     buildGameList();
 
@@ -91,7 +93,7 @@ void FrmMain::startUp()
     readStartupFile();
 
     m_variationLink = std::make_unique<VariationLink>(*this);
-    m_variation = new FrmVariation(m_state, *m_variationLink);
+    m_variation = new FrmVariation(m_state, *m_variationLink, m_services);
     state.MainWindowOpen = true;
     platform::BoardProxy &second = m_variation->board();
     second.setLightSquareColor(board().LightSquareColor());

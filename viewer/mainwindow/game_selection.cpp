@@ -8,7 +8,7 @@
 #include "viewer/database/movetext_plies.h"
 #include "viewer/dialogs/frm_tag_editor.h"
 
-#include "platform/busy_pointer.h"
+#include "platform/desktop.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,11 +55,11 @@ bool FrmMain::LoadGame()
     if (games.contains(selectedGame()))
         m_txtPreview->setPlainText(games.moves(selectedGame()));
     if (listCount() == 0) {
-        platform::messageBox(QStringLiteral("There are no games to select from."), platform::MessageButtons::Ok,
-                             platform::MessageIcon::None, QStringLiteral("No Games"));
+        platform::messageBox(m_services.prompts, QStringLiteral("There are no games to select from."),
+                             platform::MessageButtons::Ok, platform::MessageIcon::None, QStringLiteral("No Games"));
         return true;
     }
-    platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     if (listIndex() < 0)
         selectListIndex(0);
     const int game = selectedGame();
@@ -68,7 +68,7 @@ bool FrmMain::LoadGame()
     ShowTagList();
     CheckForForsyth();
     if (!board().isValid()) {
-        platform::messageBox(QStringLiteral("Error loading game. This game cannot be loaded."),
+        platform::messageBox(m_services.prompts, QStringLiteral("Error loading game. This game cannot be loaded."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Game Error"));
         return true;

@@ -115,7 +115,8 @@ void FrmMain::UpdateCommandState()
         game_text::lastMoveText(ply, ply > 0 ? b.forsythOfPly(ply) : QString(), b.MoveNumber_Move(), b.MoveText()));
 
     if (b.PMCapture() == FiftyMovesInPlies) {
-        platform::messageBox(QStringLiteral("Fifty move rule:\r\n\r\n"
+        platform::messageBox(m_services.prompts,
+                             QStringLiteral("Fifty move rule:\r\n\r\n"
                                             "It has been 50 moves since the last pawn move or capture."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Information,
                              QStringLiteral("50 Move Rule"));

@@ -47,8 +47,19 @@ protected:
         return titles;
     }
 
+    // Every change of the hourglass, true while busy.
+    struct RecordingPointer final : platform::BusyPointer {
+        std::function<void(bool)> changed;
+        void show(bool busy) override
+        {
+            if (changed)
+                changed(busy);
+        }
+    };
+
     platform::ScriptedPrompts prompts;
-    GameEngine engine;
+    RecordingPointer pointer;
+    GameEngine engine{&prompts, &pointer};
     std::vector<EngineEvent> events;
 };
 

@@ -84,14 +84,14 @@ TEST_F(EngineTest, ReplayShowsTheBusyPointerUntilBeforeTheMessage)
 {
     std::vector<std::string> trace;
     // Each change of the pointer notes how many messages were shown before it.
-    platform::setBusyPointerHandler(
-        [&](bool busy) { trace.push_back((busy ? "busy " : "normal ") + std::to_string(prompts.records().size())); });
+    pointer.changed = [&](bool busy) {
+        trace.push_back((busy ? "busy " : "normal ") + std::to_string(prompts.records().size()));
+    };
     engine.setEventHandler([&trace](EngineEvent event) {
         if (event == E::LoadGameComplete)
             trace.push_back("complete");
     });
     engine.LoadGame("1. e4 e5 2. Ke3 *");
-    platform::setBusyPointerHandler(nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"busy 0", "normal 0", "complete"}));
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"Import Error"});
 }

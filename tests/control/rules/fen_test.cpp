@@ -22,7 +22,7 @@ class FenRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 TEST_P(FenRoundTrip, ReadThenWriteGivesTheText)
 {
     platform::ScriptedPrompts prompts;
-    auto engine = engineAt(GetParam().fen);
+    auto engine = engineAt(GetParam().fen, &prompts);
     engine->WriteForsyth();
     EXPECT_EQ(engine->Forsyth, GetParam().written ? GetParam().written : GetParam().fen);
     EXPECT_TRUE(prompts.records().isEmpty());
@@ -121,8 +121,8 @@ class FenFault : public ::testing::TestWithParam<BadFen> {};
 // it is done (UpdateCastleOption included), and the one message is shown.
 TEST_P(FenFault, StopsThereWithTheErrorMessage)
 {
-    auto engine = engineAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 3 7");
     platform::ScriptedPrompts prompts;
+    auto engine = engineAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 3 7", &prompts);
     engine->Forsyth = GetParam().fen;
     engine->ReadForsyth();
     ASSERT_EQ(prompts.records().size(), 1);

@@ -38,7 +38,7 @@ TEST_P(RealGames, EveryMoveResolvesAndMarksAgree)
     platform::ScriptedPrompts prompts;
     const auto games = readPgnGames(std::string(PAVISTO_TEST_DATA_DIR) + "/" + GetParam().path);
     ASSERT_GE(static_cast<int>(games.size()), GetParam().minimumGames);
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<RulesEngine>(&prompts);
     int plies = 0;
     int refused = 0;
     for (std::size_t g = 0; g < games.size(); ++g) {

@@ -32,10 +32,11 @@ inline bool playSan(RulesEngine &engine, std::string_view san)
     return true;
 }
 
-// A fresh engine showing the position of a FEN text as a new game.
-inline std::unique_ptr<RulesEngine> engineAt(const std::string &fen)
+// A fresh engine showing the position of a FEN text as a new game, its notices going to
+// the prompts given (none: silent).
+inline std::unique_ptr<RulesEngine> engineAt(const std::string &fen, platform::Prompts *prompts = nullptr)
 {
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<RulesEngine>(prompts);
     engine->LoadFEN(fen);
     return engine;
 }

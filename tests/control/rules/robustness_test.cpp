@@ -42,7 +42,7 @@ TEST(Robustness, RandomTokensAndFenTexts)
         "8/8/8/8/8/8/8/8 w KQkq e3 0 1",
         "K7/8/8/8/8/8/8/7k b - - 0 1",
     };
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<RulesEngine>(&prompts);
     for (int round = 0; round < 4000; ++round) {
         engine->LoadFEN(positions[round % std::size(positions)]);
         for (int move = 0; move < 6; ++move)

@@ -24,7 +24,7 @@ class SanResolution : public ::testing::TestWithParam<Resolution> {};
 TEST_P(SanResolution, MakesTheMoveOnTheCells)
 {
     platform::ScriptedPrompts prompts;
-    auto engine = engineAt(GetParam().fen);
+    auto engine = engineAt(GetParam().fen, &prompts);
     ASSERT_TRUE(playSan(*engine, GetParam().san));
     EXPECT_EQ(placement(*engine), GetParam().placementAfter);
     EXPECT_EQ(engine->CastleOption, GetParam().castleOption);
@@ -95,7 +95,7 @@ class SanRefusal : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SanRefusal, MakesNoMove)
 {
     platform::ScriptedPrompts prompts;
-    auto engine = engineAt(GetParam().fen);
+    auto engine = engineAt(GetParam().fen, &prompts);
     const std::string before = placement(*engine);
     const auto squares = engine->PlyRecords[0].Squares;
     EXPECT_FALSE(playSan(*engine, GetParam().san));
@@ -216,7 +216,7 @@ TEST(San, CastlingThroughAnAttackedSquareShowsThePgnError)
     };
     for (const Case &c : cases) {
         platform::ScriptedPrompts prompts;
-        auto engine = engineAt(c.fen);
+        auto engine = engineAt(c.fen, &prompts);
         EXPECT_EQ(playSan(*engine, c.san), c.allowed) << c.fen;
         if (c.allowed) {
             EXPECT_TRUE(prompts.records().isEmpty());

@@ -4,6 +4,9 @@
 // stays open for looking and dragging.
 #include "platform/board_proxy.h"
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
+#include "platform/qt_prompts.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +23,11 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tolvar preview"));
     auto *layout = new QHBoxLayout(&window);
-    platform::BoardProxy white = platform::BoardProxy::create(&window);
-    platform::BoardProxy black = platform::BoardProxy::create(&window);
+    platform::QtPrompts prompts(&window);
+    platform::QtDesktop desktop;
+    const platform::Services services{prompts, desktop};
+    platform::BoardProxy white = platform::BoardProxy::create(&window, services);
+    platform::BoardProxy black = platform::BoardProxy::create(&window, services);
     if (!white.isValid() || !black.isValid()) {
         qCritical("The board control Vostra.Tolvar was not found");
         return 1;

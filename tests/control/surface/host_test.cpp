@@ -295,9 +295,11 @@ TEST_F(HostedBoard, EveryProcedureIsAMethodAHostCanCallSafely)
 TEST(BoardProxy, CallsTheControlByIdentifierOnly)
 {
     platform::addComponentSearchPath(QStringLiteral(TOLVAR_PLUGIN_DIR));
+    platform::SilentPrompts prompts;
+    platform::QtDesktop desktop;
     QWidget host;
     RecordingSink sink;
-    platform::BoardProxy board = platform::BoardProxy::create(&host, &sink);
+    platform::BoardProxy board = platform::BoardProxy::create(&host, platform::Services{prompts, desktop}, &sink);
     ASSERT_TRUE(board.isValid());
     EXPECT_EQ(board.widget()->parent(), &host);
 

@@ -2,7 +2,10 @@
 
 #include "platform/component.h"
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/dispatch_object.h"
+#include "platform/scripted_prompts.h"
+#include "platform/services.h"
 #include "tests/platform/widget_test_app.h"
 
 #include <QLabel>
@@ -53,7 +56,7 @@ protected:
 
     void SetUp() override
     {
-        board = platform::createComponent(QStringLiteral("Vostra.Tolvar"), &host, &sink);
+        board = platform::createComponent(QStringLiteral("Vostra.Tolvar"), &host, services, &sink);
         ASSERT_TRUE(board);
     }
 
@@ -66,6 +69,9 @@ protected:
     QLabel *label(const char *name) const { return board.widget->findChild<QLabel *>(QLatin1String(name)); }
     QWidget *child(const QString &name) const { return board.widget->findChild<QWidget *>(name); }
 
+    platform::ScriptedPrompts prompts;
+    platform::QtDesktop desktop;
+    platform::Services services{prompts, desktop};
     QWidget host;
     RecordingSink sink;
     platform::Component board;

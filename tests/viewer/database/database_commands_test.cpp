@@ -4,6 +4,7 @@
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/scripted_prompts.h"
 
 #include <QAbstractItemModelTester>
@@ -80,10 +81,11 @@ protected:
 
     QTemporaryDir dir;
     platform::ScriptedPrompts script;
+    platform::NoBusyPointer pointer;
     ViewerState state;
     GameListModel list{state.Games};
     test::FakeHost host{state};
-    DatabaseCommands commands{state, list, host};
+    DatabaseCommands commands{state, list, host, script, pointer};
 };
 
 TEST_F(Commands, UnsavedGamePromptAnswers)

@@ -35,8 +35,7 @@ QByteArray knightShuffle()
 // and then let the prompts below answer.
 class EventLoopPrompts final : public platform::Prompts {
 public:
-    EventLoopPrompts() : m_previous(&platform::prompts()) { platform::setPrompts(this); }
-    ~EventLoopPrompts() override { platform::setPrompts(m_previous); }
+    explicit EventLoopPrompts(platform::Prompts &below) : m_previous(&below) {}
 
     platform::MessageAnswer message(const platform::MessageRequest &request) override
     {
@@ -62,8 +61,7 @@ class RealMessageBoxes final : public platform::Prompts {
 public:
     enum class Way { Escape, CloseBox };
 
-    RealMessageBoxes() : m_previous(&platform::prompts()) { platform::setPrompts(this); }
-    ~RealMessageBoxes() override { platform::setPrompts(m_previous); }
+    explicit RealMessageBoxes(platform::Prompts &below) : m_previous(&below) {}
 
     void queue(Way way) { m_ways.push_back(way); }
     const QStringList &titles() const { return m_titles; }
@@ -234,7 +232,8 @@ TEST_F(CommandsTest, FiftyMoveNoticeComesWhenFiftyMovesHavePassed)
 
 TEST_F(CommandsTest, NothingAdvancesWhileAPromptIsOpen)
 {
-    EventLoopPrompts loop; // below the window's own count of open prompts
+    EventLoopPrompts loop(m_prompts); // below the window's own count of open prompts
+    m_windowPrompts = &loop;
     START_WINDOW_OR_SKIP();
     const QString path = m_dir.filePath(QStringLiteral("shuffle.pgn"));
     writeFile(path, knightShuffle());
@@ -305,7 +304,8 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
 // annotated game stays on the board, changed, and the window stays open.
 TEST_F(CommandsTest, EscapeOrTheCloseBoxOnTheUnsavedGamePromptKeepTheGame)
 {
-    RealMessageBoxes boxes;
+    RealMessageBoxes boxes(m_prompts);
+    m_windowPrompts = &boxes;
     START_WINDOW_OR_SKIP();
     openPhilidor();
     click("Load");
