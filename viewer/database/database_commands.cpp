@@ -253,7 +253,6 @@ void DatabaseCommands::markAsDeleted()
     const int game = m_host.selectedGame();
     m_state.Games.setDeleted(game, deleted);
     m_list.gameMarked(game);
-    m_host.setDeleteButtonPressed(deleted);
     // The next Save All leaves the game out of the file (or puts it back).
     if (m_state.Games.contains(game))
         m_state.FileChanged = true;

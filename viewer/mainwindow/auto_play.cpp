@@ -13,8 +13,6 @@ void FrmMain::mnuPlayerStartAP_Click()
     m_timer1->setInterval(pavisto::autoPlaySpeedInRange(m_state.AutoPlaySpeed) * 1000);
     m_timer1->start();
     m_state.AutoPlayOn = true;
-    setItemsEnabled({toolbarButton(QStringLiteral("StartAP")), menuItem(QStringLiteral("mnuPlayerStartAP"))}, false);
-    setItemsEnabled({toolbarButton(QStringLiteral("StopAP")), menuItem(QStringLiteral("mnuPlayerStopAP"))}, true);
     UpdateCommandState();
 }
 
@@ -22,8 +20,6 @@ void FrmMain::mnuPlayerStopAP_Click()
 {
     m_timer1->stop();
     m_state.AutoPlayOn = false;
-    setItemsEnabled({toolbarButton(QStringLiteral("StartAP")), menuItem(QStringLiteral("mnuPlayerStartAP"))}, true);
-    setItemsEnabled({toolbarButton(QStringLiteral("StopAP")), menuItem(QStringLiteral("mnuPlayerStopAP"))}, false);
     UpdateCommandState();
 }
 

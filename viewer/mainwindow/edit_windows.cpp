@@ -45,11 +45,7 @@ public:
     void SetPlayerNames() override { m_main.SetPlayerNames(); }
     void UpdateCommandState() override { m_main.UpdateCommandState(); }
     bool newGame() override { return m_main.m_commands->newGame(); }
-    void enableSaveGame() override
-    {
-        m_main.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true);
-        m_main.toolbarButton(QStringLiteral("Save"))->setEnabled(true);
-    }
+    void enableSaveGame() override { m_main.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true); }
     void revealVariationBoard() override
     {
         m_main.menuItem(QStringLiteral("mnuToolsVariationBoard"))->setVisible(true);

@@ -71,7 +71,8 @@ public:
 
     platform::BoardProxy &board() const;
     FrmVariation &variationBoard() const { return *m_variation; }
-    // The toolbar button with the given key ("New", "Open", ... "StopAP").
+    // The command of the toolbar button with the given key ("New", "Open", ... "StopAP"):
+    // the QAction of its menu item, shown on the toolbar by a button named by the key.
     QAction *toolbarButton(const QString &key) const { return m_buttons.value(key); }
     // The menu item with the given control name ("mnuFileOpen", ...).
     QAction *menuItem(const QString &name) const { return m_items.value(name); }
@@ -79,7 +80,8 @@ public:
     // Opens a PGN file as Open does once the file is chosen (the file named on the
     // command line).
     void openFile(const QString &path);
-    // Runs the command of the toolbar button with that key, as a click on it does.
+    // Runs the command of the toolbar button with that key, as a click on it does: not
+    // while it is disabled.
     void Toolbar1_ButtonClick(const QString &key);
 
     // Routines shared with the secondary windows.
@@ -120,13 +122,13 @@ private:
     void readStartupFile();
     void writeStartupFile();
     void onBoardEvent(int eventId);
-    void setItemsEnabled(std::initializer_list<QAction *> items, bool enabled);
+    // Runs a menu or toolbar command.
+    void runCommand(void (FrmMain::*handler)());
     void mnuFileExit_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
     void mnuBoardReverse_Click();
     void openVariationBoard();
-    void toolbarDelete();
 
     // Game selection (game_selection.cpp)
     void lstPGNFiles_Click();
@@ -135,7 +137,6 @@ private:
     void showTagLines(const QStringList &lines);
     void CheckForForsyth();
     void SetPlayerNames();
-    void showDeletedState(bool deleted);
     void mnuFileLoad_Click();
     void mnuPlayerNextGame_Click();
     void mnuPlayerPreviousGame_Click();
@@ -194,7 +195,6 @@ private:
     void clearPreview() override;
     bool markDeletedChecked() const override;
     void setMarkDeletedChecked(bool checked) override;
-    void setDeleteButtonPressed(bool pressed) override;
     void showProgress(const QString &path) override;
     void updateProgress(int count, int percent) override;
     void closeProgress() override;

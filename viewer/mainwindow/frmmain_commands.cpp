@@ -218,46 +218,19 @@ void FrmMain::onBoardEvent(int eventId)
 
 void FrmMain::Toolbar1_ButtonClick(const QString &key)
 {
-    if (m_prompts.isOpen())
-        return;
-    using Handler = void (FrmMain::*)();
-    static const std::pair<const char *, Handler> commands[] = {
-        {"New", &FrmMain::mnuFileNew_Click},
-        {"Open", &FrmMain::mnuFileOpen_Click},
-        {"Close", &FrmMain::mnuFileClose_Click},
-        {"Load", &FrmMain::mnuFileLoad_Click},
-        {"Save", &FrmMain::mnuFileSave_Click},
-        {"SaveAll", &FrmMain::mnuFileSaveAll_Click},
-        {"Print", &FrmMain::mnuFilePrint_Click},
-        {"Delete", &FrmMain::toolbarDelete},
-        {"Copy", &FrmMain::mnuEditCopyClipboard_Click},
-        {"Find", &FrmMain::mnuEditFind_Click},
-        {"Cycle", &FrmMain::mnuBoardReverse_Click},
-        {"Variation", &FrmMain::openVariationBoard},
-        {"Prev", &FrmMain::mnuPlayerPreviousGame_Click},
-        {"Start", &FrmMain::mnuPlayerMoveFirst_Click},
-        {"Back", &FrmMain::mnuPlayerMovePrevious_Click},
-        {"Forward", &FrmMain::mnuPlayerMoveNext_Click},
-        {"End", &FrmMain::mnuPlayerMoveLast_Click},
-        {"Next", &FrmMain::mnuPlayerNextGame_Click},
-        {"StartAP", &FrmMain::mnuPlayerStartAP_Click},
-        {"StopAP", &FrmMain::mnuPlayerStopAP_Click},
-    };
-    for (const auto &[name, handler] : commands) {
-        if (key == QLatin1String(name)) {
-            // A failing command started from the toolbar simply ends.
-            try {
-                (this->*handler)();
-            } catch (...) {}
-            return;
-        }
-    }
+    if (QAction *command = toolbarButton(key))
+        command->trigger();
 }
 
-void FrmMain::setItemsEnabled(std::initializer_list<QAction *> items, bool enabled)
+void FrmMain::runCommand(void (FrmMain::*handler)())
 {
-    for (QAction *item : items)
-        item->setEnabled(enabled);
+    // No command runs inside the event loop of an open prompt, and a failing command
+    // simply ends.
+    if (m_prompts.isOpen())
+        return;
+    try {
+        (this->*handler)();
+    } catch (...) {}
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }

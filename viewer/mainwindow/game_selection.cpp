@@ -38,13 +38,7 @@ void FrmMain::lstPGNFiles_Click()
         return;
     m_txtPreview->setPlainText(m_state.Games.moves(game));
     m_panels[0]->setText(QStringLiteral("Game %1 of %2").arg(game).arg(m_state.Games.count()));
-    showDeletedState(m_state.Games.isDeleted(game));
-}
-
-void FrmMain::showDeletedState(bool deleted)
-{
-    toolbarButton(QStringLiteral("Delete"))->setChecked(deleted);
-    menuItem(QStringLiteral("mnuEditmarkDeleted"))->setChecked(deleted);
+    setMarkDeletedChecked(m_state.Games.isDeleted(game));
 }
 
 bool FrmMain::LoadGame()
@@ -86,7 +80,7 @@ bool FrmMain::LoadGame()
     ShowBoardStatus();
     ShowMoveList();
     UpdateCommandState();
-    showDeletedState(games.isDeleted(game));
+    setMarkDeletedChecked(games.isDeleted(game));
     return true;
 }
 

@@ -595,7 +595,6 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
 {
     commands.markAsDeleted(); // no database: only the check mark flips
     EXPECT_TRUE(host.markChecked);
-    EXPECT_FALSE(host.deletePressed);
     host.markChecked = false;
 
     openFixture();
@@ -603,7 +602,7 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     state.FileChanged = false;
     commands.markAsDeleted();
     EXPECT_TRUE(state.Games.isDeleted(2));
-    EXPECT_TRUE(host.deletePressed);
+    EXPECT_TRUE(host.markChecked);
     // The file no longer matches the games: leaving asks first.
     EXPECT_TRUE(state.FileChanged);
     script.queueAnswer(MessageAnswer::Cancel);
@@ -611,7 +610,7 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     expectPrompt(0, FilePrompt, "Unsaved File Changes", MessageIcon::Question, MessageButtons::YesNoCancel);
     commands.markAsDeleted();
     EXPECT_FALSE(state.Games.isDeleted(2));
-    EXPECT_FALSE(host.deletePressed);
+    EXPECT_FALSE(host.markChecked);
 }
 
 TEST_F(Commands, CloseAsksForConfirmation)
