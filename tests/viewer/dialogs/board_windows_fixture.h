@@ -23,8 +23,6 @@ protected:
     }
 
     platform::BoardProxy &mainBoard() { return m_window->board(); }
-
-    RecordingDesktop m_desktop;
 };
 
 // Morphy's opera game, 33 plies.
