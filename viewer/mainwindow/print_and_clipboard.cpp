@@ -51,10 +51,10 @@ const QList<EditorCommand> &wordProcessors()
 
 // Starts the first editor of the list that can be started, with no file; the viewer
 // does not wait for it.
-bool startFirstEditor(const QList<EditorCommand> &editors)
+bool startFirstEditor(platform::Desktop &desktop, const QList<EditorCommand> &editors)
 {
     for (const EditorCommand &editor : editors) {
-        if (m_services.desktop.startProgram(QLatin1String(editor.program), editor.arguments))
+        if (desktop.startProgram(QLatin1String(editor.program), editor.arguments))
             return true;
     }
     return false;
@@ -153,14 +153,14 @@ QImage FrmMain::CaptureBoardArea() const
 
 void FrmMain::mnuToolsEditorsNotepad_Click()
 {
-    if (!startFirstEditor(plainTextEditors()))
+    if (!startFirstEditor(m_services.desktop, plainTextEditors()))
         platform::messageBox(m_services.prompts, QStringLiteral("Error Opening Notepad"), platform::MessageButtons::Ok,
                              platform::MessageIcon::None, QStringLiteral("Error"));
 }
 
 void FrmMain::mnuToolsEditorsWordPad_Click()
 {
-    if (startFirstEditor(wordProcessors()))
+    if (startFirstEditor(m_services.desktop, wordProcessors()))
         return;
     platform::messageBox(
         m_services.prompts,
