@@ -80,8 +80,7 @@ public:
     // Opens a PGN file as Open does once the file is chosen (the file named on the
     // command line).
     void openFile(const QString &path);
-    // Runs the command of the toolbar button with that key, as a click on it does: not
-    // while it is disabled.
+    // Runs the command of the toolbar button with that key, as a click on it does.
     void Toolbar1_ButtonClick(const QString &key);
 
     // Routines shared with the secondary windows.
@@ -263,6 +262,7 @@ private:
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QAction *> m_buttons;
+    QHash<QAction *, void (FrmMain::*)()> m_handlers; // the routine each menu or toolbar action runs
 
     // The game on the main board, set by Load Game and the new-game template.
     MainGameIdentity m_shownGame;

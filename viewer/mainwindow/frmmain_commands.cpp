@@ -218,8 +218,14 @@ void FrmMain::onBoardEvent(int eventId)
 
 void FrmMain::Toolbar1_ButtonClick(const QString &key)
 {
-    if (QAction *command = toolbarButton(key))
-        command->trigger();
+    // The button's routine runs whatever its enabled state; a click flips a check mark
+    // before the routine runs.
+    QAction *command = toolbarButton(key);
+    if (!command)
+        return;
+    if (command->isCheckable())
+        command->toggle();
+    runCommand(m_handlers.value(command));
 }
 
 void FrmMain::runCommand(void (FrmMain::*handler)())

@@ -147,6 +147,7 @@ QAction *FrmMain::addItem(QMenu *menu, const QString &name, const QString &capti
     item->setObjectName(name);
     item->setShortcut(shortcut);
     connect(item, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    m_handlers.insert(item, handler);
     m_items.insert(name, item);
     return item;
 }
@@ -272,12 +273,19 @@ void FrmMain::buildToolbar()
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     // Each button shows the QAction of its menu item, so the two are enabled, checked and
-    // run as one command. The button is a widget of its own, named by its key, so it stays
-    // on the toolbar while its menu item is hidden.
+    // run as one command; a button enabled on its own shows an action that runs the menu
+    // item's. The button is a widget of its own, named by its key, so it stays on the
+    // toolbar while its menu item is hidden.
     for (const ToolbarButton &button : toolbarButtons()) {
         if (button.groupStart)
             m_toolbar->addSeparator();
-        QAction *command = menuItem(button.menuItem);
+        QAction *item = menuItem(button.menuItem);
+        QAction *command = item;
+        if (button.ownEnabledState) {
+            command = new QAction(this);
+            connect(command, &QAction::triggered, item, &QAction::trigger);
+            m_handlers.insert(command, m_handlers.value(item));
+        }
         command->setIcon(toolbarIcon(button));
         command->setIconVisibleInMenu(false);
         command->setToolTip(button.tooltip);

@@ -99,8 +99,9 @@ void FrmMain::UpdateCommandState()
     enable("mnuFileSaveAllAs", !state.PGNFileName.isEmpty() || hasGames);
     enable("mnuFileLoad", entries >= 1);
     enable("mnuEditmarkDeleted", entries >= 1);
-    enable("mnuEditFind", entries >= 1);
-    enable("mnuFileClose", hasGames);
+    // Find and Close stay in the menus; their buttons need games.
+    toolbarButton(QStringLiteral("Find"))->setEnabled(entries >= 1);
+    toolbarButton(QStringLiteral("Close"))->setEnabled(hasGames);
     enable("mnuPlayerStopAP", state.AutoPlayOn);
     enable("mnuPlayerStartAP", !state.AutoPlayOn && ply < length);
 

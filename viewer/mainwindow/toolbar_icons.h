@@ -12,6 +12,8 @@ struct ToolbarButton {
     QString themeIcon;       // name in the desktop's icon theme
     QString fallbackIcon;    // built-in picture under :/icons
     bool groupStart = false; // a separator goes before it
+    // Enabled on its own: the menu item stays enabled when the button is not.
+    bool ownEnabledState = false;
 };
 
 // The toolbar buttons in their order.

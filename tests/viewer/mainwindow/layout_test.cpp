@@ -5,6 +5,7 @@
 #include "tests/platform/widget_test_app.h"
 
 #include <QDate>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -152,25 +153,32 @@ TEST_F(MainWindowTest, ToolbarButtonsComeInOrderAndShareTheirMenuItemsCommands)
         {"StopAP", "Stop Auto Play", "mnuPlayerStopAP"},
     };
     auto *toolbar = control<QToolBar>("Toolbar1");
-    QList<QToolButton *> shown;
+    QList<std::pair<QAction *, QToolButton *>> shown;
     for (QAction *action : toolbar->actions()) {
         // The quick filter and its count follow the buttons.
         if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action)))
-            shown << button;
+            shown.append({action, button});
     }
     ASSERT_EQ(shown.size(), int(std::size(buttons)));
     for (int i = 0; i < shown.size(); ++i) {
         const auto &row = buttons[i];
-        QToolButton *button = shown[i];
+        const auto [place, button] = shown[i];
         EXPECT_EQ(button->objectName(), QLatin1String(row.key));
         EXPECT_EQ(button->toolTip(), QLatin1String(row.tooltip)) << row.key;
         EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << row.key;
-        EXPECT_TRUE(button->isVisibleTo(m_window.get())) << row.key; // also while its menu item is hidden
-        QAction *command = m_window->menuItem(QLatin1String(row.menuItem));
-        EXPECT_EQ(button->defaultAction(), command) << row.key;
-        EXPECT_EQ(m_window->toolbarButton(QLatin1String(row.key)), command) << row.key;
-        EXPECT_EQ(button->isEnabled(), command->isEnabled()) << row.key;
+        EXPECT_TRUE(place->isVisible()) << row.key; // also while its menu item is hidden
+        QAction *item = m_window->menuItem(QLatin1String(row.menuItem));
+        EXPECT_EQ(button->defaultAction(), m_window->toolbarButton(QLatin1String(row.key))) << row.key;
+        // Close and Find stay in the menus when their buttons are disabled.
+        const bool own = row.key == std::string_view("Close") || row.key == std::string_view("Find");
+        EXPECT_EQ(button->defaultAction() == item, !own) << row.key;
     }
+    // Running the command of a button enabled on its own runs the menu item's command.
+    QSignalSpy findRuns(m_window->menuItem(QStringLiteral("mnuEditFind")), &QAction::triggered);
+    QAction *findButton = m_window->toolbarButton(QStringLiteral("Find"));
+    findButton->setEnabled(true); // it needs games
+    findButton->trigger();
+    EXPECT_EQ(findRuns.size(), 1);
     // An unknown key does nothing.
     m_window->Toolbar1_ButtonClick(QStringLiteral("Nothing"));
 }
