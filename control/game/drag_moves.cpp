@@ -62,7 +62,7 @@ void GameEngine::picBoard_DragDrop(int targetIndex, int sourceIndex)
 
     CheckLegalMove();
     if (MoveLegal) {
-        playMove(cellPosition(), dropMove(sourceIndex, targetIndex));
+        playMove(cellPosition(), moveInProgress());
         UpdateGameStatus();
         return;
     }
@@ -71,33 +71,17 @@ void GameEngine::picBoard_DragDrop(int targetIndex, int sourceIndex)
     TargetPiece = '\0';
 }
 
-chess::Move GameEngine::dropMove(int sourceIndex, int targetIndex) const
-{
-    chess::Move move{squareOfIndex(sourceIndex), squareOfIndex(targetIndex)};
-    const PieceCode mover = picBoard[sourceIndex].Tag;
-    const int lastRank = mover.color() == 'W' ? 8 : 1;
-    if (mover.piece() == 'p' && rankOfIndex(targetIndex) == lastRank) {
-        const char letter = PromotionPiece.size() == 1 ? PromotionPiece[0] : 'Q';
-        const chess::Piece piece = pieceOfCode(PieceCode(mover.color(), letter));
-        move.promotion = piece.isNone() || piece.type == chess::PieceType::King || piece.type == chess::PieceType::Pawn
-                             ? chess::PieceType::Queen
-                             : piece.type;
-    }
-    return move;
-}
-
 void GameEngine::CheckLegalMove()
 {
     RightSide = MoverColor == OnMove;
-    MoveLegal = RightSide && onBoard(FromFile, FromRank) && onBoard(ToFile, ToRank)
-                && cellPosition().isLegal(dropMove(squareIndex(FromFile, FromRank), squareIndex(ToFile, ToRank)));
+    MoveLegal =
+        RightSide && onBoard(FromFile, FromRank) && onBoard(ToFile, ToRank) && cellPosition().isLegal(moveInProgress());
 }
 
 void GameEngine::PromotePiece()
 {
-    const char letter = PromotionPiece.empty() ? '\0' : PromotionPiece[0];
-    if (letter == 'Q' || letter == 'R' || letter == 'B' || letter == 'N')
-        ShowPiece(FromIndex, PieceCode(OnMove, letter));
+    if (isPromotionLetter(PromotionPiece))
+        ShowPiece(FromIndex, PieceCode(OnMove, PromotionPiece[0]));
     PromotionPending = true;
 }
 

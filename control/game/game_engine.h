@@ -49,6 +49,12 @@ public:
     // game keeps the plies before that one.
     const ReplayError &importError() const { return m_importError; }
 
+    // The FEN text of entry `ply` (held to 0..500): the text it was set up from, or the
+    // one its position gives, written on the first request.
+    const std::string &fenOfPly(int ply) const;
+    // The move that led to the current ply; none at ply 0 or past the game's end.
+    std::optional<chess::Move> lastMove() const;
+
     // MoveNumberMove of the current ply (the MoveNumber_Move property read).
     std::int16_t MoveNumber_Move() const { return currentRecord().MoveNumberMove; }
 
@@ -112,11 +118,8 @@ private:
     // A legal move of the side to move: the cells and the position state take the position
     // after it, and UpdateGameStatus records it.
     void playMove(const chess::Position &before, chess::Move move);
-    // Fills entry `ply` from the position reached by `move` in `before`.
-    void recordReplayedPly(int ply, const chess::Position &before, const chess::Position &after);
-    // The move a drop of cell sourceIndex on cell targetIndex makes, promoting to
-    // PromotionPiece (a queen unless it names a rook, bishop or knight).
-    chess::Move dropMove(int sourceIndex, int targetIndex) const;
+    // Fills entry `ply` from `move` played in `before`, which gave `after`.
+    void recordReplayedPly(int ply, const chess::Position &before, chess::Move move, const chess::Position &after);
 
     struct MadeMove {
         chess::Position before;

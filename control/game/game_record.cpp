@@ -3,7 +3,6 @@
 #include "control/rules/cell_position.h"
 #include "control/rules/chess/fen.h"
 #include "platform/busy_pointer.h"
-#include "platform/prompts.h"
 
 #include <array>
 #include <charconv>
@@ -82,7 +81,7 @@ void GameEngine::ReadGame()
         replayMoves(cellPosition(), std::span(tokens.data(), std::size_t(written)), m_replayed);
         m_importError = m_replayed.error;
         for (int ply = 1; ply <= m_replayed.plies(); ++ply)
-            recordReplayedPly(ply, m_replayed.positions[ply - 1], m_replayed.positions[ply]);
+            recordReplayedPly(ply, m_replayed.positions[ply - 1], m_replayed.moves[ply - 1], m_replayed.positions[ply]);
         if (m_importError.kind != chess::SanError::None) {
             // The game ends before the move that could not be made.
             ImportError = true;
@@ -95,16 +94,12 @@ void GameEngine::ReadGame()
         ReadForsyth();
         GameChanged = false;
     }
-    if (ImportError) {
-        platform::messageBox(prompts(),
-                             QStringLiteral("Error loading this game. It may be an illegal move or an error\r\n"
-                                            "in the notation. Some information may not be displayed properly."),
-                             platform::MessageButtons::Ok, platform::MessageIcon::Information,
-                             QStringLiteral("Import Error"));
-    }
+    if (ImportError)
+        raiseNotice(EngineNotice::ImportError);
 }
 
-void GameEngine::recordReplayedPly(int ply, const chess::Position &before, const chess::Position &after)
+void GameEngine::recordReplayedPly(int ply, const chess::Position &before, chess::Move move,
+                                   const chess::Position &after)
 {
     PlyRecord &record = PlyRecords[ply];
     // The entry before holds the position before the move: only the squares the move
@@ -128,7 +123,24 @@ void GameEngine::recordReplayedPly(int ply, const chess::Position &before, const
     record.HalfmoveClock = static_cast<std::int16_t>(std::min(after.halfmoveClock(), 32767));
     record.MoveNumberMove = static_cast<std::int16_t>(std::min(before.fullmoveNumber(), 32767));
     writeMoveNumberText(ply, after.fullmoveNumber());
-    chess::writeFen(after, record.Fen);
+    record.position = after;
+    record.move = move;
+    record.Fen.clear();
+}
+
+const std::string &GameEngine::fenOfPly(int ply) const
+{
+    const PlyRecord &record = PlyRecords[std::clamp(ply, 0, MaxPly)];
+    if (record.Fen.empty())
+        chess::writeFen(record.position, record.Fen);
+    return record.Fen;
+}
+
+std::optional<chess::Move> GameEngine::lastMove() const
+{
+    if (Ply < 1 || Ply > GameLength || Ply > MaxPly || currentRecord().move.from == chess::NoSquare)
+        return std::nullopt;
+    return currentRecord().move;
 }
 
 void GameEngine::GoForwardOneMove()
@@ -138,19 +150,18 @@ void GameEngine::GoForwardOneMove()
         return;
     const chess::Position before = cellPosition();
     const chess::SanReading reading = chess::readSan(before, PlyRecords[Ply + 1].MoveSAN);
-    MoveLegal = reading.error == chess::SanError::None;
-    if (!MoveLegal) {
+    if (reading.error != chess::SanError::None) {
+        MoveLegal = false;
         ImportError = true;
         return;
     }
+    makeMove(before, reading.move);
     const chess::Position after = before.after(reading.move);
-    placePieces(after);
-    adoptPositionState(after);
     ++Ply;
     OnMove = OnMove == 'W' ? 'B' : 'W';
     MoveNumber = static_cast<std::int16_t>(std::min(after.fullmoveNumber(), 32767));
     EP_Square = PendingEPSquare;
-    recordReplayedPly(Ply, before, after);
+    recordReplayedPly(Ply, before, reading.move, after);
     Hashtable();
     setText(PendingEPSquare, '-');
     MoveLegal = false;
@@ -158,9 +169,7 @@ void GameEngine::GoForwardOneMove()
 
 void GameEngine::playMove(const chess::Position &before, chess::Move move)
 {
-    const chess::Position after = before.after(move);
-    placePieces(after);
-    adoptPositionState(after);
+    makeMove(before, move);
     m_madeMove = MadeMove{before, move};
 }
 
@@ -176,6 +185,7 @@ void GameEngine::UpdateGameStatus()
         ConvertMoveToAnnotation();
     else
         MoveText = record.MoveSAN;
+    record.move = m_madeMove ? m_madeMove->move : chess::Move{};
     m_madeMove.reset();
     // The plies this move replaces take their comments with them.
     for (int ply = cutFrom; ply <= previousLast; ++ply)
@@ -229,7 +239,7 @@ void GameEngine::LoadMove(const std::string &moveText)
 void GameEngine::DoReturnForsyth(int FromPly)
 {
     if (FromPly >= 0 && FromPly <= MaxPly)
-        ReturnForsyth = PlyRecords[FromPly].Fen;
+        ReturnForsyth = fenOfPly(FromPly);
 }
 
 void GameEngine::DoReturnMove(int FromPly)

@@ -2,8 +2,6 @@
 
 #include "game_engine.h"
 
-#include "platform/prompts.h"
-
 namespace tolvar {
 namespace {
 
@@ -204,9 +202,7 @@ void GameEngine::StripMovesFromList()
         bool move(std::string_view san) override
         {
             if (plies == MaxPly) {
-                platform::messageBox(m_engine.prompts(), QStringLiteral("Error reading game information."),
-                                     platform::MessageButtons::Ok, platform::MessageIcon::None,
-                                     QStringLiteral("Error Reading Game"));
+                m_engine.raiseNotice(EngineNotice::GameInformationError);
                 return false;
             }
             ++plies;

@@ -5,7 +5,7 @@ namespace tolvar {
 void GameEngine::showPly(int ply)
 {
     Ply = static_cast<std::int16_t>(ply);
-    Forsyth = currentRecord().Fen;
+    Forsyth = fenOfPly(ply);
     ReadForsyth();
 }
 

@@ -2,11 +2,9 @@
 
 namespace tolvar {
 
-RulesEngine::RulesEngine(platform::Prompts *prompts, platform::BusyPointer *busyPointer)
+RulesEngine::RulesEngine(platform::BusyPointer *busyPointer)
 {
-    static platform::SilentPrompts silent;
     static platform::NoBusyPointer still;
-    m_prompts = prompts ? prompts : &silent;
     m_busyPointer = busyPointer ? busyPointer : &still;
     BuildSquares();
     PlaceStartingPieces();
@@ -17,6 +15,12 @@ void RulesEngine::raiseEvent(EngineEvent event) const
 {
     if (m_eventHandler)
         m_eventHandler(event);
+}
+
+void RulesEngine::raiseNotice(EngineNotice notice) const
+{
+    if (m_noticeHandler)
+        m_noticeHandler(notice);
 }
 
 void RulesEngine::Hashtable()

@@ -45,9 +45,14 @@ chess::Square squareOfText(std::string_view text)
     return chess::makeSquare(fileNumber(text[0]) - 1, rankNumber(text[1]) - 1);
 }
 
+bool isPromotionLetter(std::string_view letter)
+{
+    return letter == "Q" || letter == "R" || letter == "B" || letter == "N";
+}
+
 bool RulesEngine::setPromotionPiece(std::string_view letter)
 {
-    if (letter != "Q" && letter != "R" && letter != "B" && letter != "N")
+    if (!isPromotionLetter(letter))
         return false;
     PromotionPiece = letter;
     return true;
@@ -92,6 +97,19 @@ void RulesEngine::adoptPositionState(const chess::Position &position)
     PendingEPSquare = squareText(position.enPassantSquare());
     HalfmoveCount = static_cast<std::int16_t>(std::min(position.halfmoveClock(), 32767));
     PMCapture = HalfmoveCount;
+}
+
+void RulesEngine::joinCastleOption()
+{
+    char letters[4];
+    std::size_t n = 0;
+    for (const char letter : {CastleWK, CastleWQ, CastleBK, CastleBQ})
+        if (letter != '\0')
+            letters[n++] = letter;
+    if (n == 0)
+        letters[n++] = '-';
+    if (std::string_view(CastleOption) != std::string_view(letters, n))
+        CastleOption.assign(letters, n);
 }
 
 } // namespace tolvar

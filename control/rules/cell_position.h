@@ -27,4 +27,7 @@ chess::Piece pieceOfCode(PieceCode code);
 std::string squareText(chess::Square square);
 chess::Square squareOfText(std::string_view text);
 
+// "Q", "R", "B" or "N": the pieces a pawn can become.
+bool isPromotionLetter(std::string_view letter);
+
 } // namespace tolvar

@@ -2,6 +2,8 @@
 
 #include "piece_code.h"
 
+#include "control/rules/chess/position.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -24,6 +26,15 @@ enum class EngineEvent : int {
     GameInitialize = 12,
 };
 
+// What the engine has to tell the user. The engine shows nothing itself: the control's
+// surface turns each notice into its message.
+enum class EngineNotice {
+    ImportError,          // a replayed game stopped at a move it could not make
+    GameInformationError, // a movetext holds more plies than the record
+    PositionReadError,    // a FEN text broke off or ran past the board
+    CastlingError,        // a written castling could not be made
+};
+
 // One entry of the game record: the position after a ply and what belongs to it.
 struct PlyRecord {
     std::array<PieceCode, 65> Squares{}; // by square index 1..64; [0] unused
@@ -36,7 +47,11 @@ struct PlyRecord {
     std::string MoveNumberText = "0";
     std::int16_t MoveNumberMove = 0;
     std::string Annotation;
-    std::string Fen;
+    // The FEN text of the position; a replayed or dragged ply leaves it empty until it is
+    // asked for (GameEngine::fenOfPly writes it from `position` then).
+    mutable std::string Fen;
+    chess::Position position; // the position after the ply
+    chess::Move move;         // the move of the ply; none at ply 0
 };
 
 inline constexpr int MaxPly = 500;

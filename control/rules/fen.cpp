@@ -1,7 +1,5 @@
 #include "rules_engine.h"
 
-#include "platform/prompts.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -100,12 +98,6 @@ char *appendText(char *out, std::string_view text)
     return out;
 }
 
-void showReadError(platform::Prompts &prompts)
-{
-    platform::messageBox(prompts, QStringLiteral("An error occured reading this move."), platform::MessageButtons::Ok,
-                         platform::MessageIcon::None, QStringLiteral("Error"));
-}
-
 // The FEN text of a rank for each set of occupied squares (bit i: square i of the rank
 // holds a piece), as indexes into the rank's choices: i for the letter of square i,
 // 8 + n - 1 for the digit of a run of n empty squares.
@@ -178,12 +170,12 @@ void RulesEngine::ReadForsyth()
         const PieceCode code = codeOfFenLetter(c, isPiece);
         if (isPiece) {
             if (counter > 64)
-                return showReadError(prompts());
+                return raiseNotice(EngineNotice::PositionReadError);
             ShowPiece(counter++, code);
         } else if (c >= '0' && c <= '9') {
             for (int n = c - '0'; n > 0; --n) {
                 if (counter > 64)
-                    return showReadError(prompts());
+                    return raiseNotice(EngineNotice::PositionReadError);
                 ClearSquare(counter++);
             }
         }
@@ -216,12 +208,12 @@ void RulesEngine::ReadForsyth()
         }
 
         if (fieldCount < 4)
-            return showReadError(prompts());
+            return raiseNotice(EngineNotice::PositionReadError);
         PendingEPSquare = fields[3];
         if (fieldCount < 5 || !leadingNumber(fields[4], HalfmoveCount))
-            return showReadError(prompts());
+            return raiseNotice(EngineNotice::PositionReadError);
         if (fieldCount < 6 || !leadingNumber(fields[5], MoveNumber))
-            return showReadError(prompts());
+            return raiseNotice(EngineNotice::PositionReadError);
         // Games are numbered from move 1; a text that says 0 means the first move.
         MoveNumber = std::max<std::int16_t>(MoveNumber, 1);
         currentRecord().MoveNumberText.clear();

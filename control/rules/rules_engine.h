@@ -7,13 +7,11 @@
 #include "control/rules/chess/position.h"
 
 #include "platform/busy_pointer.h"
-#include "platform/prompts.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,17 +19,17 @@ namespace tolvar {
 
 // The position, the chess rules and the square cells of one board control.
 //
-// The rule procedures take no arguments and return nothing: they hand a move in
-// progress to each other through the public fields below and report through boolean
-// fields or 'Y'/'N' characters, so the game layer and the dispatch interface can call
-// every one of them by name. One-character texts are held as `char`, with '\0' for an
-// empty text. Each instance owns all of its state.
+// The rules themselves are the chess core's (control/rules/chess); the procedures below
+// are the control's interface to them: they take no arguments and return nothing, read
+// the move in progress from the public fields and the position from the cells, and
+// report through boolean fields or 'Y'/'N' characters. One-character texts are held as
+// `char`, with '\0' for an empty text. Each instance owns all of its state.
 class RulesEngine {
 public:
     // Builds the 64 cells, places the start position and resets the game. No event is
-    // raised, since no handler can be connected yet. Notices go to the prompts and the
-    // hourglass to the pointer of the control's host; without them nothing is shown.
-    explicit RulesEngine(platform::Prompts *prompts = nullptr, platform::BusyPointer *busyPointer = nullptr);
+    // raised, since no handler can be connected yet. Long work shows the hourglass of the
+    // pointer given (the control's host's); without one nothing is shown.
+    explicit RulesEngine(platform::BusyPointer *busyPointer = nullptr);
     virtual ~RulesEngine() = default;
     // An engine is one board's state: copies would share its event handler.
     RulesEngine(const RulesEngine &) = delete;
@@ -41,6 +39,8 @@ public:
     void setEventHandler(std::function<void(EngineEvent)> handler) { m_eventHandler = std::move(handler); }
     // Calls the connected handler synchronously; nothing happens when none is connected.
     void raiseEvent(EngineEvent event) const;
+    void setNoticeHandler(std::function<void(EngineNotice)> handler) { m_noticeHandler = std::move(handler); }
+    void raiseNotice(EngineNotice notice) const;
 
     // --- square cells (display model) ---------------------------------------------
     std::array<SquareCell, 65> picBoard{}; // cells 1..64; [0] stands for the unused template
@@ -77,7 +77,6 @@ public:
 
     // --- board model and game record ----------------------------------------------
     BoardGrid Board;
-    BoardGrid TrialBoard;
     std::array<PlyRecord, MaxPly + 1> PlyRecords{};
 
     // Position state.
@@ -165,25 +164,33 @@ public:
     bool RivalCanReach = false;
     char RivalSameFile = 'N';
 
-    // Resolves the MoveSAN of entry Ply + 1 against Board and makes it on the cells;
-    // MoveLegal tells whether it was made.
+    // Token := the MoveSAN of entry Ply + 1, then made as Len2Move makes it.
     void ForwardOneMove();
+    // Each resolves Token for the side OnMove against the cells and makes the move on
+    // them (the move fields, castling letters and PendingEPSquare follow); MoveLegal
+    // tells whether it was made.
     void PGNCastle();
-    void PGNWCastlesKSide();
-    void PGNWCastlesQSide();
-    void PGNBCastlesKSide();
-    void PGNBCastlesQSide();
     void Len2Move();
     void Len3Move();
     void Len3MovePawn();
     void Len4Move();
-    // Makes the found move on the cells unless the check test refuses it.
+    // Each makes that castling on the cells when it is legal, else raises PGNError;
+    // MoveLegal tells.
+    void PGNWCastlesKSide();
+    void PGNWCastlesQSide();
+    void PGNBCastlesKSide();
+    void PGNBCastlesQSide();
+    // Makes the move in progress for the side OnMove when it is legal; MoveLegal tells.
     void DoPGNMove();
-    void PGNPromotePiece();
+    // Raises the castling-error notice.
     void PGNError();
+    // The origin cell shows the piece PromotionPiece names (Q, R, B or N), which becomes
+    // the MovePiece.
+    void PGNPromotePiece();
     void DetermineIfCaptureMade();
-    // After a move made on the cells: can another piece of RivalPieceCode's kind make it?
-    // Sets RivalCanReach (callers clear it first) and RivalSameFile.
+    // Can another piece of RivalPieceCode's kind make the move in progress (from FromIndex
+    // to ToFile, ToRank) legally? Sets RivalCanReach (callers clear it first) and
+    // RivalSameFile; the CheckOther* tests ask it of the piece on RivalFile, RivalRank.
     void CheckOtherPiece();
     void CheckOtherQueen();
     void CheckOtherRook();
@@ -200,42 +207,50 @@ public:
     bool BlockFound = false;
     bool MateFlag = false;
     bool SquareAttacked = false;
-    PieceCode SavedTargetCode;
     bool TrialInCheck = false;
 
-    // Tries the move in progress on Board: the mover's flag tells it leaves its own king
-    // attacked, the other flag that it gives check, MateFlag that the check is mate.
+    // Tries the move in progress of the side OnMove on the cells, legal or not: the
+    // mover's flag tells it leaves its own king attacked, the other flag that it gives
+    // check (CheckCount checkers), MateFlag that the check is mate. The cells stay.
     void CheckForCheck();
+    // CheckFound, CheckCount := the black (white) king on the cells is attacked, by how
+    // many pieces; MateFlag := it is mated; TestFile, TestRank := its square.
     void WhiteChecksBlack();
     void BlackChecksWhite();
-    // SquareAttacked := (TestFile, TestRank) is attacked by White (by Black).
+    // SquareAttacked := (TestFile, TestRank) is attacked by a white (black) piece other
+    // than the king, whatever stands there.
     void WChecksBAgain();
     void BChecksWAgain();
+    // KingsAdjacent := 'Y' when the white (black) king stands next to (TestFile, TestRank).
     void WKingNextToKing();
     void BKingNextToKing();
+    // KingsAdjacent := 'Y' when the king of the side not on move stands next to (ToFile,
+    // ToRank); never sets 'N'.
     void CheckKingNextToKing();
-    // TrialInCheck := the king of the side on move is attacked on TrialBoard.
+    // TrialInCheck := the king of the side on move is attacked on the cells.
     void EvaluatePositionForCheck();
-
-    // Tests the position after a castling (king and rook moved on Board for the time of
-    // the test) for check and mate against the other side: sets that side's check flag,
-    // MateFlag and CheckCount as CheckForCheck does. The king rule runs it for castling.
-    void testCastlingForCheck(int kingFromIndex, int kingToIndex, int rookFromIndex, int rookToIndex);
 
     // --- mate detection -----------------------------------------------------------
     char DefenderColor = '\0';
     char ReachResult = 'N';
 
+    // BlockFound := a black (white) piece other than the king can go to (CheckerFile,
+    // CheckerRank) legally; never cleared here.
     void BlackBlocksCheck();
     void WhiteBlocksCheck();
+    // ReachResult := 'Y' when the piece of DefenderColor on (RivalFile, RivalRank) can
+    // move legally to (RivalTargetFile, RivalTargetRank), else 'N' (the king's test sets
+    // only 'Y').
     void CForCpawn();
     void CForCKnight();
     void CForCBishop();
     void CForCRook();
     void CForCQueen();
     void CForCKing();
-    // Clears MateFlag when the checked king has a safe square to step to.
+    // Clears MateFlag when the king of the side not on move has a legal move.
     void CheckForMate();
+    // Sets the castling side's check flag when a square its king crosses (from e1 or e8
+    // to its castling square) is attacked; never clears it.
     void CForCWCastlesKS();
     void CForCWCastlesQS();
     void CForCBCastlesKS();
@@ -248,6 +263,11 @@ public:
     std::string FromSquareName;
     char ToFileLetter = '\0';
 
+    // MoveLegal := true when the move in progress of MoverColor's piece of that kind is
+    // legal on the cells (else it stays). An en-passant capture sets EPCaptureMade and
+    // EPVictimIndex, a double step PendingEPSquare, a castling CastleText; the cells
+    // stay: the caller makes the move. The king rule first refuses (MoveLegal := false)
+    // a step next to the other king.
     void Pawn();
     void Knight();
     void Bishop();
@@ -255,29 +275,25 @@ public:
     void Queen();
     void King();
 
-    // Puts the pawn taken en passant back on EPVictimIndex, clears EPCaptureMade and
-    // refreshes Board; for a refused en-passant capture.
-    void restoreEnPassantVictim();
-
 protected:
     // The entry of the current ply; a Ply outside the record (written by a host) is held
     // to its bounds so that no look-up leaves the record.
     PlyRecord &currentRecord() { return PlyRecords[std::clamp<int>(Ply, 0, MaxPly)]; }
     const PlyRecord &currentRecord() const { return PlyRecords[std::clamp<int>(Ply, 0, MaxPly)]; }
 
-    // True when a piece of `attacker` attacks (file, rank) on `grid` (kings never count).
-    static bool isAttacked(const BoardGrid &grid, int file, int rank, char attacker);
     // WriteForsyth with `cells` holding the codes of the cells (Board after Hashtable).
     void writeForsythOf(const BoardGrid &cells);
-    // Finds `king` on `grid`; false when it is not there.
-    static bool findKing(const BoardGrid &grid, PieceCode king, int &file, int &rank);
+    // The side's move from the cells: the move fields take its squares and pieces, the
+    // cells and the position state the position after it; MoveLegal := true.
+    void makeMove(const chess::Position &before, chess::Move move);
+    // FromFile.. ToRank as a move, promoting to PromotionPiece (a queen unless it names a
+    // rook, bishop or knight) when a pawn reaches its last rank.
+    chess::Move moveInProgress() const;
 
-    // Where notices and the hourglass go (silent ones when the engine was given none).
-    platform::Prompts &prompts() const { return *m_prompts; }
+    // The hourglass of the control's host (one that never shows when there is none).
     platform::BusyPointer &busyPointer() const { return *m_busyPointer; }
 
 private:
-    platform::Prompts *m_prompts;
     platform::BusyPointer *m_busyPointer;
     void markChanged(int index) { m_changedCells |= std::uint64_t{1} << (index - 1); }
 
@@ -287,35 +303,25 @@ private:
     // FEN letter (its letter depends on the squares before it).
     bool writeCachedPlacement(const BoardGrid &cells, char *&out);
 
-    // check.cpp
-    void scanKingAttackers(char attacker);
-
-    // mate.cpp
-    void blocksCheck(char defender);
-    bool enPassantAnswersCheck(char defender);
-    void reachTest(char piece);
-    void tryKingEscapes(char king);
-    void castlingSquaresAttacked(int rank, int step, bool &flag, char attacker);
-
-    // piece_rules.cpp
-    void rememberRuleEffects();
-    void rollBackRuleEffects();
-    void commitRuleEffects();
-    void tryCastling(int kingFromIndex, int kingToIndex, int rookFromIndex, int rookToIndex,
-                     std::initializer_list<int> emptyIndexes, char letter);
-
-    // san.cpp
-    bool readDestination(std::string_view square);
-    bool tryCandidate(int file, int rank, bool kingAdjacencyFirst);
-    void makePawnMove();
-    void castleWith(int kingFromIndex, int kingToIndex, int rookFromIndex, int rookToIndex);
+    // cell_position.cpp
+    // CastleOption := the castling letters in KQkq order, "-" for none.
     void joinCastleOption();
 
-    // rival.cpp
-    void rivalMovementTest(char piece);
-    void rivalReaches(char piece);
+    // rule_procedures.cpp
+    chess::Position cellPositionFor(char side) const;
+    // The piece of `side` on `from` is of kind `pieceLetter` and may move to `to`.
+    bool canMove(chess::Square from, chess::Square to, char side, char pieceLetter) const;
+    void applyPieceRule(char pieceLetter);
+    void scanKingAttackers(char attacker);
+    void blocksCheck(char defender);
+    void reachTest(char pieceLetter);
+    void castlingSquaresAttacked(chess::CastlingRight right);
+    void rivalReaches(char pieceLetter);
+    void makeWrittenMove();
+    void castle(chess::CastlingRight right);
 
     std::function<void(EngineEvent)> m_eventHandler;
+    std::function<void(EngineNotice)> m_noticeHandler;
 
     // Placement texts of ranks WriteForsyth has written, with the cell codes each came
     // from, in slots chosen by those codes: most ranks of a position were written before.
@@ -327,39 +333,7 @@ private:
     static constexpr int FenRankSlotBits = 10;
     std::array<FenRank, 1 << FenRankSlotBits> m_fenRanks{};
 
-    // The board of the last CheckForCheck that found neither king attacked, with where
-    // the kings stood: the next move starts from that board, and its tests need only look
-    // at the lines through the two squares the move changes.
-    struct AttackMemo {
-        struct Test {
-            int kingCell = 0;     // 0..63
-            char attacker = '\0'; // the side that does not attack that king
-        };
-        BoardGrid board;
-        std::array<Test, 2> tests{};
-        bool valid = false;
-
-        const Test *find(char attacker) const
-        {
-            for (const Test &test : tests)
-                if (test.attacker == attacker)
-                    return &test;
-            return nullptr;
-        }
-    } m_attackMemo;
     std::uint64_t m_changedCells = ~std::uint64_t{0};
-
-    // Castling letters and PendingEPSquare as they were before a piece rule changed them;
-    // put back when the check test refuses the move.
-    struct RuleUndo {
-        bool active = false;
-        std::array<char, 4> castle{};
-        std::string pendingEPSquare;
-    } m_ruleUndo;
-
-    // Square the pawn of the tried move skipped over when it made a double step, else 0:
-    // the en-passant capture square that may answer a check by that pawn.
-    int m_trialEnPassantIndex = 0;
 };
 
 } // namespace tolvar

@@ -14,9 +14,8 @@ struct MoveCells {
     friend bool operator==(const MoveCells &, const MoveCells &) = default;
 };
 
-// The move that led to the ply on the board, read from the positions the game record
-// keeps before and after it; none at ply 0 or when the two positions do not show one
-// move. Castling gives the king's two squares.
+// The cells of the move that led to the ply on the board; none at ply 0. Castling gives
+// the king's two squares.
 std::optional<MoveCells> lastMoveCells(const GameEngine &engine);
 
 } // namespace tolvar

@@ -2,6 +2,7 @@
 
 #include "board_panel.h"
 #include "dispatch_ids.h"
+#include "notice_messages.h"
 #include "platform/desktop.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
@@ -66,7 +67,8 @@ void setPointSize(QLabel *label, qreal pointSize)
 } // namespace
 
 TolvarControl::TolvarControl(QWidget *parent, const platform::Services *services)
-    : QWidget(parent), m_engine(services ? &services->prompts : nullptr, services ? &services->desktop : nullptr)
+    : QWidget(parent), m_engine(services ? &services->desktop : nullptr),
+      m_prompts(services ? &services->prompts : &m_silentPrompts)
 {
     setObjectName(QStringLiteral("Tolvar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -75,6 +77,7 @@ TolvarControl::TolvarControl(QWidget *parent, const platform::Services *services
     resize(ControlSize);
     layoutSurface();
     m_engine.setEventHandler([this](EngineEvent event) { engineEvent(event); });
+    m_engine.setNoticeHandler([this](EngineNotice notice) { showNoticeMessage(*m_prompts, notice); });
 }
 
 TolvarControl::~TolvarControl() { m_engine.setEventHandler({}); }

@@ -2,6 +2,7 @@
 
 #include "control/game/game_engine.h"
 #include "platform/dispatch_object.h"
+#include "platform/prompts.h"
 #include "platform/services.h"
 
 #include <QVariant>
@@ -119,6 +120,9 @@ private:
     void swapCellPlaces();
 
     GameEngine m_engine;
+    // The engine's notices are asked through the host's prompts, else answered silently.
+    platform::SilentPrompts m_silentPrompts;
+    platform::Prompts *m_prompts;
     Fields m_fields;
     Surface m_surface;
     platform::EventSink *m_sink = nullptr;

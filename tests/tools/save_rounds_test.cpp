@@ -50,10 +50,22 @@ TEST(SaveRounds, SmallGamesThatOnceChangedStayTheSame)
         "[Event \"A \\\"quote\\\" B\"]\n[Site \"C:\\\\dir\"]\n[Round \"A \"quote\" B\"]\n\n1. e4 *\n",
         // A comment with an empty line inside, and one before the first move.
         "[Event \"E\"]\n\n{before} 1. e4 {one\n\ntwo} e5 $1 !? *\n",
+        // Games without tags: the tag list shows their first movetext line, which the
+        // annotated list breaks elsewhere, and a comment may come to open their movetext.
+        "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6\n8. c3 O-O *\n\n"
+        "[Event \"E\"]\n\n1. d4 *\n",
+        "{before} 1. e4 e5 *\n\n1. d4 d5 *\n",
+    };
+    // A comment before the first move, the one place where a game without tags would
+    // read back with its movetext taken for tags.
+    const Edit openingComment = [](tolvar::GameEngine &engine, QStringList &, int) {
+        engine.NavigatePly(0);
+        engine.WriteAnnotation("opening comment");
+        engine.GameChanged = true;
     };
     for (const char *row : rows) {
         SCOPED_TRACE(row);
-        for (const Edit &edit : {Edit(), Edit(addAnnotation)})
+        for (const Edit &edit : {Edit(), Edit(addAnnotation), openingComment})
             EXPECT_EQ(changedGames(imported(row), 3, edit), std::vector<int>());
     }
 }
@@ -67,13 +79,7 @@ TEST(SaveRounds, EveryGameOfTheRealFiles)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const pavisto::GameDatabase games = imported(file.readAll());
-        // A game without tags shows its first movetext line in the tag list, and Save
-        // Game writes that line as a tag section: left to the export of changed games.
-        const auto withTags = [&games](std::vector<int> numbers) {
-            std::erase_if(numbers, [&games](int game) { return !games.tags(game).startsWith(QLatin1Char('[')); });
-            return numbers;
-        };
-        EXPECT_EQ(withTags(changedGames(games, 2, addAnnotation)), std::vector<int>());
-        EXPECT_EQ(withTags(changedGames(games, 3, {})), std::vector<int>());
+        EXPECT_EQ(changedGames(games, 2, addAnnotation), std::vector<int>());
+        EXPECT_EQ(changedGames(games, 3, {}), std::vector<int>());
     }
 }

@@ -3,7 +3,6 @@
 #include "fen_check.h"
 
 #include "control/game/game_engine.h"
-#include "platform/scripted_prompts.h"
 
 namespace {
 
@@ -34,8 +33,11 @@ std::optional<CoordinateMove> parseCoordinateMove(const QString &text)
 PlayResult playMoves(const std::optional<std::string> &fen, const std::vector<CoordinateMove> &moves)
 {
     PlayResult result;
-    platform::ScriptedPrompts prompts;
-    tolvar::GameEngine engine(&prompts);
+    tolvar::GameEngine engine;
+    bool unreadable = false;
+    engine.setNoticeHandler([&unreadable](tolvar::EngineNotice notice) {
+        unreadable |= notice == tolvar::EngineNotice::PositionReadError;
+    });
     if (fen) {
         if (std::optional<QString> problem = fenProblem(*fen)) {
             result.error = *problem;
@@ -43,8 +45,8 @@ PlayResult playMoves(const std::optional<std::string> &fen, const std::vector<Co
         }
         engine.LoadFEN(*fen);
         // The board's own reader may still refuse a counter it cannot hold.
-        if (!prompts.records().isEmpty()) {
-            result.error = prompts.records().front().text;
+        if (unreadable) {
+            result.error = QStringLiteral("the board cannot read it");
             return result;
         }
     }

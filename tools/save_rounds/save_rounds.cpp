@@ -31,10 +31,10 @@ GameView viewOf(const tolvar::GameEngine &engine, const QStringList &tags)
     for (int ply = 0; ply <= last; ++ply) {
         const tolvar::PlyRecord &record = engine.PlyRecords[ply];
         view.sans.push_back(record.MoveSAN);
-        view.fens.push_back(record.Fen);
+        view.fens.push_back(engine.fenOfPly(ply));
         view.comments.push_back(tolvar::commentOnOneLine(record.Annotation));
     }
-    view.tags = tags;
+    view.tags = game_text::nonEmptyLines(pavisto::savedGameTags(tags));
     view.result = engine.GameResult.empty() ? "*" : engine.GameResult;
     return view;
 }
@@ -76,7 +76,7 @@ std::vector<int> changedGames(pavisto::GameDatabase games, int rounds, const Edi
                 continue;
             }
             const QStringList tags = loadGame(engine, games, game);
-            if (!(viewOf(engine, tags) == saved[std::size_t(game)]))
+            if (viewOf(engine, tags) != saved[std::size_t(game)])
                 changed[std::size_t(game)] = true;
         }
         // A game split in two shows as more games than were saved.

@@ -16,6 +16,8 @@ namespace save_rounds {
 
 // What a game shows on the board: its plies, the position after each, its comments
 // (line breaks and the blanks around them read as one blank), tag lines and result.
+// The tag lines are those Save Game writes: the movetext line the tag list shows for
+// a game without tags is part of the moves, and follows their line breaks.
 struct GameView {
     std::vector<std::string> sans;
     std::vector<std::string> fens;

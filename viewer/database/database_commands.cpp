@@ -5,6 +5,7 @@
 #include "game_list_model.h"
 #include "pgn_export.h"
 #include "pgn_import.h"
+#include "replacement_file.h"
 #include "viewer_state.h"
 
 #include "platform/busy_pointer.h"
@@ -109,6 +110,8 @@ void DatabaseCommands::open()
 void DatabaseCommands::openFile(const QString &path)
 {
     std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
+    // A save of this file that was killed part way may have left its replacement beside it.
+    removeAbandonedReplacements(path);
     // Taken before the read, so a change made while the file is read is noticed too.
     const FileStamp stamp = fileStamp(path);
     FileContents contents = readFileBytes(path);

@@ -1,37 +1,28 @@
 #include "file_io.h"
 
+#include "replacement_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace pavisto {
 
-FileContents readAllBytes(QIODevice &device)
+FileContents readAllBytes(QFileDevice &file)
 {
-    FileContents contents;
-    QByteArray &bytes = contents.bytes;
-    // One read of the known size, then on until the device reports its end: files
-    // whose size is not known beforehand (or that grow) are read whole too.
-    bytes.resize(qsizetype(qMax<qint64>(device.isSequential() ? 0 : device.size() - device.pos(), 0)) + 1);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const qint64 n = device.read(bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            contents.error = device.errorString();
+    FileContents contents{file.readAll(), std::nullopt};
+    // readAll() stops at the first short read: a file that grew meanwhile is read on,
+    // and an error after a short read shows at the next one.
+    while (file.error() == QFileDevice::NoError) {
+        const QByteArray more = file.readAll();
+        if (more.isEmpty())
             break;
-        }
-        if (n == 0)
-            break;
-        got += qsizetype(n);
+        contents.bytes += more;
     }
-    bytes.resize(got);
-    if (bytes.capacity() - got > 65536)
-        bytes.squeeze();
+    if (file.error() != QFileDevice::NoError)
+        contents.error = file.errorString();
     return contents;
 }
 
@@ -92,24 +83,21 @@ FileStamp fileStamp(const QString &path)
 
 std::optional<QString> writeFileAtomically(const QString &path, const std::function<void(QIODevice &)> &write)
 {
-    QSaveFile file(path);
-    // Unbuffered, so a failed write shows at once and not in a flush at commit(),
-    // where QSaveFile would not notice it and rename the short file anyway.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+    ReplacementFile replacement(path);
+    if (replacement.error())
+        return replacement.error();
     if (const std::optional<struct stat> old = statOf(path); old && S_ISREG(old->st_mode))
-        keepOwnerAndMode(file.handle(), *old);
-    write(file);
-    if (file.error() != QFileDevice::NoError) {
-        // Whatever was written stays in the temporary file, which cancelling removes.
-        const QString error = file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return error;
-    }
-    if (!file.commit())
+        keepOwnerAndMode(replacement.handle(), *old);
+    QFile file;
+    // Unbuffered, so a failed write shows at once in the file's error.
+    if (!file.open(replacement.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         return file.errorString();
-    return std::nullopt;
+    write(file);
+    // After a failure the replacement is removed, the old file left as it was.
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    file.close();
+    return replacement.commit();
 }
 
 } // namespace pavisto

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDevice;
 class QIODevice;
 
 namespace pavisto {
@@ -17,8 +18,8 @@ struct FileContents {
     std::optional<QString> error; // the system's description of a failure
 };
 
-// Reads an open device to its end in one buffer.
-FileContents readAllBytes(QIODevice &device);
+// Reads an open file to its end in one buffer.
+FileContents readAllBytes(QFileDevice &file);
 FileContents readFileBytes(const QString &path);
 
 // Writes all of the bytes, retrying after a short write, so that a full disk or a
@@ -39,8 +40,8 @@ struct FileStamp {
 };
 FileStamp fileStamp(const QString &path);
 
-// Writes `path` through a temporary file in the same folder that replaces the target
-// only when everything was written, so a failure leaves the old file as it was. The
+// Writes `path` through a ReplacementFile that takes the target's place only when
+// everything was written, so a failure leaves the old file as it was. The
 // new file keeps the old one's owner, group and mode as far as the user may set them.
 // Returns the system's description of a failure, nothing on success.
 // `write` must use writeAll().

@@ -6,6 +6,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace pavisto {
 namespace {
 
@@ -176,9 +178,12 @@ QString withCrLf(const QString &text)
 
 QString savedGameTags(const QStringList &tagLines)
 {
+    const auto startsWith = [](const QString &line, QChar c) { return line.trimmed().startsWith(c); };
+    const bool tagListed =
+        std::any_of(tagLines.begin(), tagLines.end(), [&](const QString &line) { return startsWith(line, u'['); });
     QString tags;
     for (const QString &line : tagLines) {
-        if (!startsWithDigit(line))
+        if (!startsWithDigit(line) && (tagListed || !startsWith(line, u'{')))
             tags += line + CrLf;
     }
     return tags + CrLf;

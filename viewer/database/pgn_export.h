@@ -14,9 +14,11 @@ namespace pavisto {
 QString withCrLf(const QString &text);
 
 // `Tags` of a game saved from the board: every tag-list line followed by CR LF, then
-// one more CR LF. A line that starts with a digit is left out: no tag section holds
-// one, and the tag list shows a game read without tags by its first movetext line,
-// so tags added to such a game make a tag section of their own.
+// one more CR LF. The tag list shows a game read without tags by its first movetext
+// line, which is left out: a line that starts with a digit (no tag section holds one,
+// so tags added to such a game make a tag section of their own), and one that starts
+// with "{" when no tag line is listed (written as a tag section, it would take the
+// movetext's opening comment and moves off the board).
 QString savedGameTags(const QStringList &tagLines);
 
 // `Moves` of a game saved from the board: the annotated move list followed by CR LF.

@@ -49,6 +49,27 @@ private:
     LineReader m_reader;
 };
 
+// True when a first line opening with a comment starts a game without tags: no tag
+// line follows it (outside the comment) before a blank or numeric-start line. Like a
+// first line that opens with a move, it is then the game's tag section and the start
+// of its movetext.
+bool opensGameWithoutTags(const Line &first, GameSplitter lines)
+{
+    if (!first.text.startsWith('{'))
+        return false;
+    MovetextComments comments;
+    comments.follow(first.text);
+    while (!lines.atEnd()) {
+        const Line line = lines.read();
+        if (line.blank() || line.numericStart())
+            return true;
+        if (!comments.inComment() && line.tag())
+            return false;
+        comments.follow(line.text);
+    }
+    return true;
+}
+
 } // namespace
 
 bool looksLikePgn(QByteArrayView bytes)
@@ -113,7 +134,7 @@ ImportResult importPgn(GameDatabase &games, QByteArray bytes, const ImportProgre
         GameDatabase::Span moves;
         Line current = first;
         bool currentIsTag = true;
-        if (!first.numericStart()) {
+        if (!first.numericStart() && !opensGameWithoutTags(first, file)) {
             while (!file.atEnd()) {
                 const Line line = file.read();
                 current = line;

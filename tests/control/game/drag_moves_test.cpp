@@ -29,7 +29,7 @@ TEST_P(AcceptedDrags, RecordTheMoveAsSan)
     EXPECT_EQ(events, (std::vector<E>{E::MoveComplete}));
     EXPECT_EQ(engine.MoveText, c.san);
     EXPECT_EQ(engine.PlyRecords[1].MoveSAN, c.san);
-    EXPECT_EQ(engine.PlyRecords[1].Fen, c.fenAfter);
+    EXPECT_EQ(engine.fenOfPly(1), c.fenAfter);
     EXPECT_EQ(engine.Forsyth, c.fenAfter);
     EXPECT_EQ(engine.GameResult, c.result);
     EXPECT_EQ(engine.GameLength, 1);
@@ -81,7 +81,23 @@ INSTANTIATE_TEST_SUITE_P(
                                "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", "1-0"},
                       DragCase{"BlackMates", "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2", "d8",
                                "h4", "Q", "Qh4#", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
-                               "0-1"}),
+                               "0-1"},
+                      DragCase{"TakingACornerRookEndsItsCastling", "r3k2r/8/8/8/8/8/1B6/R3K2R w KQkq - 0 1", "b2", "h8",
+                               "Q", "Bxh8", "r3k2B/8/8/8/8/8/8/R3K2R b KQq - 0 1", "*"},
+                      DragCase{"CastlingGivesMate", "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1", "e1", "g1", "Q", "O-O#",
+                               "4rkr1/4p1p1/8/8/8/8/8/5RK1 b - - 1 1", "1-0"},
+                      // Taking the knight or blocking the rook answers one checker only.
+                      DragCase{"DoubleCheckMates", "3qkb2/2pp1pp1/8/8/4N3/8/8/4R1K1 w - - 0 1", "e4", "d6", "Q", "Nd6#",
+                               "3qkb2/2pp1pp1/3N4/8/8/8/8/4R1K1 b - - 1 1", "1-0"},
+                      // Only exd3 en passant answers the check of the double step.
+                      DragCase{"DoubleStepChecks", "8/8/3ppp2/3nkb2/4pn2/2P5/3P3K/8 w - - 0 1", "d2", "d4", "Q", "d4+",
+                               "8/8/3ppp2/3nkb2/3Ppn2/2P5/7K/8 b - d3 0 1", "*"},
+                      DragCase{"EnPassantAnswersTheCheck", "8/8/3ppp2/3nkb2/3Ppn2/2P5/7K/8 b - d3 0 1", "e4", "d3", "Q",
+                               "exd3", "8/8/3ppp2/3nkb2/5n2/2Pp4/7K/8 w - - 0 2", "*"},
+                      DragCase{"DoubleStepMatesWithoutEnPassant", "8/8/3ppp2/3nkb2/4bn2/2P5/3P3K/8 w - - 0 1", "d2",
+                               "d4", "Q", "d4#", "8/8/3ppp2/3nkb2/3Pbn2/2P5/7K/8 b - d3 0 1", "1-0"},
+                      DragCase{"NoKingToCheck", "8/8/8/8/8/8/8/4K2R w K - 0 1", "h1", "h8", "Q", "Rh8",
+                               "7R/8/8/8/8/8/8/4K3 b - - 1 1", "*"}),
     [](const ::testing::TestParamInfo<DragCase> &info) { return std::string(info.param.name); });
 
 // A drop that must be refused, leaving everything as it was.
@@ -143,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"CastlingThroughAttack", "4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "e1", "g1"},
                       RefusedCase{"CastlingOutOfCheck", "4k3/8/8/8/8/8/4r3/R3K3 w Q - 0 1", "e1", "c1"},
                       RefusedCase{"CastlingWithoutTheRight", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "e1", "g1"},
-                      RefusedCase{"CastlingThroughAPiece", "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1", "c1"}),
+                      RefusedCase{"CastlingThroughAPiece", "4k3/8/8/8/8/8/8/RN2K3 w Q - 0 1", "e1", "c1"},
+                      RefusedCase{"CastlingWithABishopOnTheCorner", "4k3/8/8/8/8/8/8/4K2B w K - 0 1", "e1", "g1"},
+                      RefusedCase{"KingTwoSquaresAhead", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", "e1", "e3"},
+                      RefusedCase{"PawnCaptureStraightAhead", "4k3/8/8/8/8/4p3/4P3/4K3 w - - 0 1", "e2", "e3"},
+                      RefusedCase{"PawnBackwards", "4k3/8/8/8/8/4P3/8/4K3 w - - 0 1", "e3", "e2"},
+                      RefusedCase{"BishopThroughAPiece", std::string(StartFen), "c1", "e3"}),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, DragOverLiftsThePieceAndACancelPutsItBack)
@@ -181,7 +202,7 @@ TEST_F(EngineTest, DraggedGameExtendsAfterTheLastPly)
     EXPECT_EQ(engine.MoveNumber, 3);
     EXPECT_EQ(engine.PMCapture, 3);
     EXPECT_EQ(engine.MoveList, "1. e4 e5 2. Nf3 Nc6 3. Bb5 *");
-    EXPECT_EQ(engine.PlyRecords[5].Fen, "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+    EXPECT_EQ(engine.fenOfPly(5), "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
     // Stepping back and forth over the dragged plies shows what was recorded.
     engine.MoveFirst();
     engine.MoveLast();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "control/game/game_engine.h"
-#include "platform/scripted_prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +9,13 @@
 
 namespace tolvar::testing {
 
-// A game engine whose events are recorded and whose message boxes are scripted.
+// A game engine whose events and notices are recorded.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest()
     {
         engine.setEventHandler([this](EngineEvent event) { events.push_back(event); });
+        engine.setNoticeHandler([this](EngineNotice notice) { notices.push_back(notice); });
     }
 
     // Scans a movetext into a fresh record, without replaying it.
@@ -38,15 +38,6 @@ protected:
 
     std::string code(const char *square) const { return std::string(engine.picBoard[cell(square)].Tag.text()); }
 
-    // Texts of the recorded message boxes.
-    std::vector<std::string> messageTitles() const
-    {
-        std::vector<std::string> titles;
-        for (const auto &record : prompts.records())
-            titles.push_back(record.title.toStdString());
-        return titles;
-    }
-
     // Every change of the hourglass, true while busy.
     struct RecordingPointer final : platform::BusyPointer {
         std::function<void(bool)> changed;
@@ -57,10 +48,10 @@ protected:
         }
     };
 
-    platform::ScriptedPrompts prompts;
     RecordingPointer pointer;
-    GameEngine engine{&prompts, &pointer};
+    GameEngine engine{&pointer};
     std::vector<EngineEvent> events;
+    std::vector<EngineNotice> notices;
 };
 
 } // namespace tolvar::testing

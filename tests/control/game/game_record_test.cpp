@@ -34,17 +34,17 @@ TEST_F(EngineTest, LoadGameRecordsEveryPlyAndReturnsToTheStart)
     EXPECT_EQ(engine.GameResult, "*");
     EXPECT_FALSE(engine.GameChanged);
     EXPECT_EQ(engine.MoveList, "1. e4 e5 2. Nf3 Nc6 *");
-    EXPECT_EQ(fenTail(engine.PlyRecords[1].Fen, 5), "b KQkq e3 0 1");
-    EXPECT_EQ(fenTail(engine.PlyRecords[2].Fen, 5), "w KQkq e6 0 2");
-    EXPECT_EQ(fenTail(engine.PlyRecords[3].Fen, 5), "b KQkq - 1 2");
-    EXPECT_EQ(fenTail(engine.PlyRecords[4].Fen, 5), "w KQkq - 2 3");
-    EXPECT_EQ(engine.PlyRecords[4].Fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    EXPECT_EQ(fenTail(engine.fenOfPly(1), 5), "b KQkq e3 0 1");
+    EXPECT_EQ(fenTail(engine.fenOfPly(2), 5), "w KQkq e6 0 2");
+    EXPECT_EQ(fenTail(engine.fenOfPly(3), 5), "b KQkq - 1 2");
+    EXPECT_EQ(fenTail(engine.fenOfPly(4), 5), "w KQkq - 2 3");
+    EXPECT_EQ(engine.fenOfPly(4), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     // The board shows ply 0 again, drawn.
     EXPECT_EQ(engine.Forsyth, std::string(StartFen));
     EXPECT_EQ(code("e2"), "Wp");
     EXPECT_TRUE(engine.picBoard[1].Visible);
     EXPECT_EQ(engine.PlyRecords[3].MoveNumberMove, 2);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(EngineTest, EmptyArgumentsLoadNothing)
@@ -69,13 +69,8 @@ TEST_F(EngineTest, IllegalMoveEndsTheGameBeforeItsPlyAndReportsOnce)
     EXPECT_EQ(engine.importError().token, "Ke3");
     EXPECT_TRUE(engine.ImportError);
     EXPECT_EQ(events.back(), E::LoadGameComplete);
-    ASSERT_EQ(prompts.records().size(), 1);
-    const auto &message = prompts.records()[0];
-    EXPECT_EQ(message.title, "Import Error");
-    EXPECT_EQ(message.icon, platform::MessageIcon::Information);
-    EXPECT_EQ(message.text, "Error loading this game. It may be an illegal move or an error\r\n"
-                            "in the notation. Some information may not be displayed properly.");
-    EXPECT_EQ(engine.PlyRecords[4].Fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    EXPECT_EQ(notices, std::vector<EngineNotice>{EngineNotice::ImportError});
+    EXPECT_EQ(engine.fenOfPly(4), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
     engine.MoveLast();
     EXPECT_EQ(engine.Ply, 4);
 }
@@ -84,16 +79,14 @@ TEST_F(EngineTest, ReplayShowsTheBusyPointerUntilBeforeTheMessage)
 {
     std::vector<std::string> trace;
     // Each change of the pointer notes how many messages were shown before it.
-    pointer.changed = [&](bool busy) {
-        trace.push_back((busy ? "busy " : "normal ") + std::to_string(prompts.records().size()));
-    };
+    pointer.changed = [&](bool busy) { trace.push_back(busy ? "busy" : "normal"); };
+    engine.setNoticeHandler([&trace](EngineNotice) { trace.push_back("notice"); });
     engine.setEventHandler([&trace](EngineEvent event) {
         if (event == E::LoadGameComplete)
             trace.push_back("complete");
     });
     engine.LoadGame("1. e4 e5 2. Ke3 *");
-    EXPECT_EQ(trace, (std::vector<std::string>{"busy 0", "normal 0", "complete"}));
-    EXPECT_EQ(messageTitles(), std::vector<std::string>{"Import Error"});
+    EXPECT_EQ(trace, (std::vector<std::string>{"busy", "normal", "notice", "complete"}));
 }
 
 TEST_F(EngineTest, LoadSetupWithBlackToMove)
@@ -103,15 +96,15 @@ TEST_F(EngineTest, LoadSetupWithBlackToMove)
     EXPECT_EQ(events, (std::vector<E>{E::GameInitialize, E::LoadSetupComplete}));
     EXPECT_FALSE(engine.SetupMode);
     EXPECT_EQ(engine.PlyRecords[0].MoveSAN, "...");
-    EXPECT_EQ(engine.PlyRecords[0].Fen, fen);
+    EXPECT_EQ(engine.fenOfPly(0), fen);
     EXPECT_EQ(engine.GameLength, 2);
     EXPECT_EQ(engine.GameResult, "1-0");
-    EXPECT_EQ(engine.PlyRecords[1].Fen, "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
-    EXPECT_EQ(engine.PlyRecords[2].Fen, "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
+    EXPECT_EQ(engine.fenOfPly(1), "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3");
+    EXPECT_EQ(engine.fenOfPly(2), "r1bqkbnr/pppp1ppp/2n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 3 3");
     EXPECT_EQ(engine.MoveList, "2. ... Nc6 3. Bb5 1-0");
     EXPECT_EQ(engine.OnMove, 'B');
     EXPECT_EQ(engine.Forsyth, fen);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(EngineTest, LoadMoveAppendsAndRaisesTwoEvents)
@@ -127,13 +120,13 @@ TEST_F(EngineTest, LoadMoveAppendsAndRaisesTwoEvents)
     EXPECT_EQ(engine.PMCapture, 1);
     EXPECT_TRUE(engine.GameChanged);
     EXPECT_EQ(engine.MoveList, "1. e4 e5 2. Nf3 *");
-    EXPECT_EQ(engine.PlyRecords[3].Fen, "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
+    EXPECT_EQ(engine.fenOfPly(3), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
     EXPECT_FALSE(engine.LoadMoveMode);
 
     engine.LoadMove("d5");
     engine.LoadMove("exd5");
     EXPECT_EQ(engine.PMCapture, 0);
-    EXPECT_EQ(engine.PlyRecords[5].Fen, "rnbqkbnr/ppp2ppp/8/3Pp3/8/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 3");
+    EXPECT_EQ(engine.fenOfPly(5), "rnbqkbnr/ppp2ppp/8/3Pp3/8/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 3");
 }
 
 TEST_F(EngineTest, LoadMoveCastlesAndCountsTheClock)
@@ -141,7 +134,7 @@ TEST_F(EngineTest, LoadMoveCastlesAndCountsTheClock)
     engine.LoadGame("1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 *");
     engine.MoveLast();
     engine.LoadMove("O-O");
-    EXPECT_EQ(engine.PlyRecords[7].Fen, "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4");
+    EXPECT_EQ(engine.fenOfPly(7), "r1bqk1nr/pppp1ppp/2n5/2b1p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4");
     EXPECT_EQ(engine.CastleOption, "kq");
     EXPECT_EQ(engine.MoveList, "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O *");
 }
@@ -160,7 +153,7 @@ TEST_F(EngineTest, LoadMoveThatCannotBeMadeLeavesTheRecord)
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(engine.GameChanged);
     EXPECT_EQ(engine.OnMove, 'B');
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(EngineTest, LoadMoveBeforeTheLastPlyCutsTheGameAndItsComments)
@@ -179,9 +172,9 @@ TEST_F(EngineTest, FiveHundredAndFirstPlyIsRefused)
 {
     engine.LoadGame(fiveHundredPlies());
     ASSERT_EQ(engine.GameLength, MaxPly);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
     engine.MoveLast();
-    const std::string lastFen = engine.PlyRecords[MaxPly].Fen;
+    const std::string lastFen = engine.fenOfPly(MaxPly);
     events.clear();
 
     engine.LoadMove("Nf3");
@@ -189,7 +182,7 @@ TEST_F(EngineTest, FiveHundredAndFirstPlyIsRefused)
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(engine.GameLength, MaxPly);
     EXPECT_EQ(engine.Ply, MaxPly);
-    EXPECT_EQ(engine.PlyRecords[MaxPly].Fen, lastFen);
+    EXPECT_EQ(engine.fenOfPly(MaxPly), lastFen);
     EXPECT_EQ(code("g1"), "WN");
     EXPECT_EQ(code("f3"), "E");
     EXPECT_EQ(engine.picBoard[cell("g1")].Picture, PieceImage::imgWNight);
@@ -206,12 +199,12 @@ TEST_F(EngineTest, ReplayedPromotionsKeepTheHostsPromotionPiece)
 {
     engine.PromotionPiece = "R";
     engine.LoadSetup("4k3/P7/8/8/8/8/8/4K3 w - - 0 1", "1. a8=N *");
-    EXPECT_EQ(engine.PlyRecords[1].Fen, "N3k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    EXPECT_EQ(engine.fenOfPly(1), "N3k3/8/8/8/8/8/8/4K3 b - - 0 1");
     EXPECT_EQ(engine.PromotionPiece, "R");
 
     engine.LoadFEN("4k3/P7/8/8/8/8/8/4K3 w - - 0 1");
     engine.LoadMove("a8=B");
-    EXPECT_EQ(engine.PlyRecords[1].Fen, "B3k3/8/8/8/8/8/8/4K3 b - - 0 1");
+    EXPECT_EQ(engine.fenOfPly(1), "B3k3/8/8/8/8/8/8/4K3 b - - 0 1");
     EXPECT_EQ(engine.PromotionPiece, "R");
 }
 

@@ -24,7 +24,7 @@ TEST_P(ScannerTable, SplitsMovesAndResult)
         EXPECT_EQ(engine.PlyRecords[i + 1].MoveSAN, c.moves[i]) << "ply " << i + 1;
     EXPECT_EQ(engine.GameResult, c.result);
     EXPECT_EQ(engine.txtEvalText.empty(), c.bufferEmptied);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +115,7 @@ TEST_F(EngineTest, ScannerKeepsGlyphsAndVariationsAsComments)
     };
     EXPECT_EQ(words(engine.PlyRecords[1].Annotation), "$1 good (1. d4 also fine)");
     EXPECT_EQ(words(engine.PlyRecords[3].Annotation), "(2. Bc4 (2. Nc3)) $14");
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(EngineTest, ScannerKeepsMultiLineAndUnclosedComments)
@@ -144,16 +144,13 @@ TEST_F(EngineTest, ScannerStopsAtFiveHundredPliesWithAMessage)
     scan(movetext);
     EXPECT_EQ(engine.GameLength, MaxPly);
     EXPECT_EQ(engine.PlyRecords[500].MoveSAN, "Nf6");
-    ASSERT_EQ(prompts.records().size(), 1);
-    EXPECT_EQ(prompts.records()[0].text, "Error reading game information.");
-    EXPECT_EQ(prompts.records()[0].title, "Error Reading Game");
-    EXPECT_EQ(prompts.records()[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(notices, std::vector<EngineNotice>{EngineNotice::GameInformationError});
 
-    prompts.clearRecords();
+    notices.clear();
     movetext.resize(movetext.size() - 4); // exactly 500 plies fit
     scan(movetext);
     EXPECT_EQ(engine.GameLength, MaxPly);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(EngineTest, ScannerLeavesResultAloneWithoutAResultToken)

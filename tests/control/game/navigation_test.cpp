@@ -18,7 +18,7 @@ TEST_F(NavigationTest, EachStepShowsTheStoredPositionAndRaisesItsEvent)
 {
     engine.MoveNext();
     EXPECT_EQ(engine.Ply, 1);
-    EXPECT_EQ(engine.Forsyth, engine.PlyRecords[1].Fen);
+    EXPECT_EQ(engine.Forsyth, engine.fenOfPly(1));
     EXPECT_EQ(code("e4"), "Wp");
     EXPECT_EQ(code("e2"), "E");
     EXPECT_EQ(engine.OnMove, 'B');
@@ -119,7 +119,7 @@ TEST_F(EngineTest, AfterLoadFenTheFirstPlyIsTheLoadedPosition)
     const std::string fen = "4k3/8/8/8/8/8/4P3/4K3 w - - 0 40";
     engine.LoadFEN(fen);
     engine.LoadMove("e4");
-    EXPECT_EQ(engine.PlyRecords[1].Fen, "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 40");
+    EXPECT_EQ(engine.fenOfPly(1), "4k3/8/8/8/4P3/8/8/4K3 b - e3 0 40");
     engine.MoveFirst();
     EXPECT_EQ(engine.Forsyth, fen);
     EXPECT_EQ(code("e2"), "Wp");

@@ -1,5 +1,8 @@
 #include "engine_fixture.h"
 
+#include "control/rules/chess/fen.h"
+#include "control/rules/chess/move_generation.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -112,7 +115,7 @@ TEST_F(EngineTest, EveryRealGameOfPlainSanLoadsWithoutImportError)
         for (const PgnGame &game : readGames(path)) {
             if (!onlySanMovesCommentsAndResult(game.movetext))
                 continue;
-            prompts.clearRecords();
+            notices.clear();
             load(engine, game);
             ++loaded;
             if (illegal.contains(game.source)) {
@@ -120,12 +123,46 @@ TEST_F(EngineTest, EveryRealGameOfPlainSanLoadsWithoutImportError)
                 continue;
             }
             EXPECT_FALSE(engine.ImportError) << game.source;
-            for (const auto &record : prompts.records())
-                ADD_FAILURE() << game.source << ": " << record.title.toStdString();
+            EXPECT_TRUE(notices.empty()) << game.source;
             EXPECT_EQ(engine.Ply, 0) << game.source;
         }
     }
     EXPECT_GT(loaded, 590);
+}
+
+// The check and mate marks written in real files agree with the positions the replay
+// records: "+" is check without mate, "#" is mate (some files mark mates with "+").
+TEST_F(EngineTest, CheckAndMateMarksOfRealGamesAgreeWithTheRecordedPositions)
+{
+    const struct {
+        const char *name;
+        bool plusMayBeMate;
+    } files[] = {{"pgn-extract/fischer.pgn", false},
+                 {"chess.js/1.pgn", false},
+                 {"pgn-parser/32games.pgn", false},
+                 {"pgn2tex/London1851.pgn", true},
+                 {"pychess-learn/mate_in_2.pgn", false},
+                 {"chessx/game10.pgn", false},
+                 {"pgn-parser/lichess_mliebelt_2024-01-03.pgn", false}};
+    int marks = 0;
+    for (const auto &file : files) {
+        for (const PgnGame &game : readGames(fs::path(PAVISTO_TEST_DATA_DIR) / file.name)) {
+            load(engine, game);
+            ASSERT_FALSE(engine.ImportError) << game.source;
+            for (int ply = 1; ply <= engine.GameLength; ++ply) {
+                const std::string san =
+                    engine.PlyRecords[ply].MoveSAN.substr(0, engine.PlyRecords[ply].MoveSAN.find_last_not_of("!?") + 1);
+                const chess::Position position = chess::readFen(engine.fenOfPly(ply)).position;
+                const bool mate = chess::gameState(position) == chess::GameState::Checkmate;
+                const char mark = san.back();
+                EXPECT_EQ(position.inCheck(), mark == '+' || mark == '#') << game.source << " ply " << ply;
+                if (!(file.plusMayBeMate && mate))
+                    EXPECT_EQ(mate, mark == '#') << game.source << " ply " << ply << " " << san;
+                marks += mark == '+' || mark == '#';
+            }
+        }
+    }
+    EXPECT_GT(marks, 1000);
 }
 
 // Games with variations, numeric glyphs and glyphs glued to their moves: the main line
@@ -136,11 +173,11 @@ TEST_F(EngineTest, RealGamesWithVariationsAndGlyphsLoadWithoutImportError)
         const std::vector<PgnGame> games = readGames(fs::path(PAVISTO_TEST_DATA_DIR) / name);
         ASSERT_FALSE(games.empty()) << name;
         for (const PgnGame &game : games) {
-            prompts.clearRecords();
+            notices.clear();
             load(engine, game);
             EXPECT_FALSE(engine.ImportError) << game.source;
             EXPECT_GT(engine.GameLength, 0) << game.source;
-            EXPECT_TRUE(prompts.records().isEmpty()) << game.source;
+            EXPECT_TRUE(notices.empty()) << game.source;
         }
     }
 }
@@ -167,7 +204,7 @@ TEST_P(FenFixture, RecordHoldsTheFenOfEveryPly)
     load(engine, games[gameIndex]);
     ASSERT_EQ(engine.GameLength + 1, static_cast<int>(expected.size()));
     for (int ply = 0; ply <= engine.GameLength; ++ply)
-        EXPECT_EQ(engine.PlyRecords[ply].Fen, expected[ply]) << "ply " << ply;
+        EXPECT_EQ(engine.fenOfPly(ply), expected[ply]) << "ply " << ply;
 
     // Navigation shows the same texts again.
     for (int ply = 1; ply <= engine.GameLength; ++ply) {
@@ -175,7 +212,7 @@ TEST_P(FenFixture, RecordHoldsTheFenOfEveryPly)
         engine.WriteForsyth();
         EXPECT_EQ(engine.Forsyth, expected[ply]) << "shown ply " << ply;
     }
-    EXPECT_TRUE(prompts.records().isEmpty());
+    EXPECT_TRUE(notices.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FenFixture,

@@ -1,4 +1,4 @@
-#include "replay_support.h"
+#include "position_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -148,10 +148,11 @@ TEST(BoardModel, UpdateCastleOptionRecordsEnPassantClockAndMoveText)
 
 TEST(BoardModel, SetupNewGameResetsTheRecordAndRaisesGameInitialize)
 {
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<GameEngine>();
     std::vector<EngineEvent> events;
+    engine->LoadMove("e4");
+    ASSERT_EQ(engine->GameLength, 1);
     engine->setEventHandler([&](EngineEvent event) { events.push_back(event); });
-    ASSERT_TRUE(playSan(*engine, "e4"));
     engine->PlyRecords[7].Annotation = "note";
     engine->GameLength = 1;
     engine->GameResult = "1-0";
@@ -183,8 +184,8 @@ TEST(BoardModel, SetupNewGameResetsTheRecordAndRaisesGameInitialize)
 // record, boards, castling letters, move fields and event handler untouched.
 TEST(BoardModel, InstancesShareNoState)
 {
-    auto main = std::make_unique<RulesEngine>();
-    auto variation = std::make_unique<RulesEngine>();
+    auto main = std::make_unique<GameEngine>();
+    auto variation = std::make_unique<GameEngine>();
     int mainEvents = 0;
     int variationEvents = 0;
     main->setEventHandler([&](EngineEvent) { ++mainEvents; });
@@ -193,7 +194,8 @@ TEST(BoardModel, InstancesShareNoState)
     const auto squares = main->PlyRecords[0].Squares;
 
     for (const char *san : {"e4", "e5", "Nf3", "Nc6", "Bc4", "Bc5", "O-O"})
-        ASSERT_TRUE(playSan(*variation, san)) << san;
+        variation->LoadMove(san);
+    ASSERT_EQ(variation->GameLength, 7);
     variation->LoadFEN("4k3/8/8/8/8/8/8/4K3 b - - 3 40");
 
     EXPECT_EQ(main->Board, board);
@@ -207,5 +209,5 @@ TEST(BoardModel, InstancesShareNoState)
     EXPECT_EQ(main->MovePiece, '\0');
     EXPECT_FALSE(main->MoveLegal);
     EXPECT_EQ(mainEvents, 0);
-    EXPECT_EQ(variationEvents, 2);
+    EXPECT_EQ(variationEvents, 7 * 2 + 2); // MoveComplete and LoadMoveComplete per move
 }

@@ -1,6 +1,4 @@
-#include "replay_support.h"
-
-#include "platform/scripted_prompts.h"
+#include "position_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +19,13 @@ class FenRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(FenRoundTrip, ReadThenWriteGivesTheText)
 {
-    platform::ScriptedPrompts prompts;
-    auto engine = engineAt(GetParam().fen, &prompts);
-    engine->WriteForsyth();
-    EXPECT_EQ(engine->Forsyth, GetParam().written ? GetParam().written : GetParam().fen);
-    EXPECT_TRUE(prompts.records().isEmpty());
+    GameEngine engine;
+    std::vector<EngineNotice> notices;
+    engine.setNoticeHandler([&](EngineNotice notice) { notices.push_back(notice); });
+    engine.LoadFEN(GetParam().fen);
+    engine.WriteForsyth();
+    EXPECT_EQ(engine.Forsyth, GetParam().written ? GetParam().written : GetParam().fen);
+    EXPECT_TRUE(notices.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,18 +118,15 @@ struct BadFen {
 class FenFault : public ::testing::TestWithParam<BadFen> {};
 
 // A fault stops the read where it happens: what was read before it stays, nothing after
-// it is done (UpdateCastleOption included), and the one message is shown.
-TEST_P(FenFault, StopsThereWithTheErrorMessage)
+// it is done (UpdateCastleOption included), and the one notice is raised.
+TEST_P(FenFault, StopsThereWithTheErrorNotice)
 {
-    platform::ScriptedPrompts prompts;
-    auto engine = engineAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 3 7", &prompts);
+    auto engine = engineAt("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 3 7");
+    std::vector<EngineNotice> notices;
+    engine->setNoticeHandler([&](EngineNotice notice) { notices.push_back(notice); });
     engine->Forsyth = GetParam().fen;
     engine->ReadForsyth();
-    ASSERT_EQ(prompts.records().size(), 1);
-    EXPECT_EQ(prompts.records()[0].text, "An error occured reading this move.");
-    EXPECT_EQ(prompts.records()[0].title, "Error");
-    EXPECT_EQ(prompts.records()[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(prompts.records()[0].icon, platform::MessageIcon::None);
+    EXPECT_EQ(notices, std::vector<EngineNotice>{EngineNotice::PositionReadError});
     EXPECT_EQ(placement(*engine), GetParam().placementAfter);
     EXPECT_EQ(engine->OnMove, GetParam().onMove);
     EXPECT_EQ(engine->CastleOption, GetParam().castleOption);
@@ -198,7 +195,7 @@ TEST(Fen, GetForsythCharMapsCodesAndIgnoresUnknownOnes)
 
 TEST(Fen, LoadFENStartsANewGameFromThePosition)
 {
-    auto engine = std::make_unique<RulesEngine>();
+    auto engine = std::make_unique<GameEngine>();
     std::vector<EngineEvent> events;
     engine->setEventHandler([&](EngineEvent event) { events.push_back(event); });
     engine->LoadFEN("");
@@ -213,7 +210,8 @@ TEST(Fen, LoadFENStartsANewGameFromThePosition)
     EXPECT_EQ(engine->PlyRecords[0].MoveNumberText, "30");
     EXPECT_EQ(engine->Ply, 0);
     EXPECT_EQ(engine->GameLength, 0);
-    ASSERT_TRUE(playSan(*engine, "e4"));
+    engine->LoadMove("e4");
+    ASSERT_EQ(engine->GameLength, 1);
     engine->Ply = 0;
     engine->PGNForwardHT();
     EXPECT_EQ(engine->Board(2, 5), PieceCode('W', 'p'));

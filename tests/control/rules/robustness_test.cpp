@@ -1,6 +1,4 @@
-#include "replay_support.h"
-
-#include "platform/scripted_prompts.h"
+#include "position_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +31,6 @@ std::string randomText(std::mt19937 &random, std::string_view alphabet, std::siz
 // the sanitizers) and never leave anything but piece codes on the cells.
 TEST(Robustness, RandomTokensAndFenTexts)
 {
-    platform::ScriptedPrompts prompts;
     std::mt19937 random(20261211);
     const char *positions[] = {
         "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
@@ -42,11 +39,11 @@ TEST(Robustness, RandomTokensAndFenTexts)
         "8/8/8/8/8/8/8/8 w KQkq e3 0 1",
         "K7/8/8/8/8/8/8/7k b - - 0 1",
     };
-    auto engine = std::make_unique<RulesEngine>(&prompts);
+    auto engine = std::make_unique<GameEngine>();
     for (int round = 0; round < 4000; ++round) {
         engine->LoadFEN(positions[round % std::size(positions)]);
         for (int move = 0; move < 6; ++move)
-            playSan(*engine, randomText(random, "KQRBNPkqrbnpabcdefghi0123456789x=+#-Oo!?*", 8));
+            engine->LoadMove(randomText(random, "KQRBNPkqrbnpabcdefghi0123456789x=+#-Oo!?*", 8));
         ASSERT_TRUE(cellsHoldPieceCodes(*engine)) << round;
         engine->Forsyth = randomText(random, "KQRBNPkqrbnp/0123456789 wb-KQkqe3x", 90);
         engine->ReadForsyth();
@@ -102,6 +99,10 @@ TEST(Robustness, ProceduresWithOutOfRangeFields)
                                                  &RulesEngine::WriteForsyth,
                                                  &RulesEngine::UpdateCastleOption,
                                                  &RulesEngine::ForwardOneMove,
+                                                 &RulesEngine::Len2Move,
+                                                 &RulesEngine::PGNCastle,
+                                                 &RulesEngine::PGNWCastlesKSide,
+                                                 &RulesEngine::PGNBCastlesQSide,
                                                  &RulesEngine::DoPGNMove,
                                                  &RulesEngine::PGNPromotePiece,
                                                  &RulesEngine::EvaluatePositionForCheck})

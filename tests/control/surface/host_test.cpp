@@ -1,6 +1,7 @@
 // The control as the viewer sees it: created by class identifier, driven only by
 // dispatch identifier, heard through its event sink.
 #include "platform/board_proxy.h"
+#include "platform/scripted_prompts.h"
 #include "surface_fixture.h"
 
 using namespace surfacetest;
@@ -210,6 +211,30 @@ TEST_F(HostedBoard, LoadingAndNavigatingRaiseTheirEventsInOrder)
     call(id::GameReset);
     EXPECT_EQ(sink.take(), QStringList{event(12)});
     EXPECT_EQ(get(id::GameLength), int16(0));
+}
+
+// The engine reports what went wrong as values; the control shows the messages.
+TEST_F(HostedBoard, TheControlShowsTheEnginesImportAndCastlingErrors)
+{
+    platform::ScriptedPrompts prompts;
+    sink.take();
+    call(id::LoadGame, {QStringLiteral("1. e4 e5 2. Ke3 Nc6 *")});
+    EXPECT_EQ(sink.take(), (QStringList{event(12), event(4)}));
+    EXPECT_EQ(get(id::GameLength), int16(2));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].title, "Import Error");
+    EXPECT_EQ(prompts.records()[0].icon, platform::MessageIcon::Information);
+    EXPECT_EQ(prompts.records()[0].text, "Error loading this game. It may be an illegal move or an error\r\n"
+                                         "in the notation. Some information may not be displayed properly.");
+
+    // White castling king side with the knight and bishop still at home.
+    prompts.clearRecords();
+    call(0x60030059);
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].title, "PGN Error");
+    EXPECT_EQ(prompts.records()[0].text, "Error Reading PGN File");
+    call(id::LoadGame, {Game});
+    EXPECT_EQ(prompts.records().size(), 1);
 }
 
 TEST_F(HostedBoard, EmptyArgumentsAndWrongCallsRaiseNothing)

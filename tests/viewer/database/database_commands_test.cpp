@@ -466,6 +466,18 @@ TEST_F(Commands, WriteFailureKeepsTheOldFileAndReportsIt)
     EXPECT_TRUE(messages().front().endsWith("\r\n\r\nNo file was written."));
 }
 
+// A save killed part way, on a file system without unnamed files, left its replacement
+// beside the file: Open removes it.
+TEST_F(Commands, OpenRemovesWhatAKilledSaveLeftBesideTheFile)
+{
+    const QString path = fixture(ThreeGames);
+    test::leaveKilledSave(path);
+    ASSERT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    commands.openFile(path);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"games.pgn"});
+    EXPECT_EQ(state.Games.count(), 3);
+}
+
 // A file with no tag and no move in it is refused at once instead of opening as games.
 TEST_F(Commands, AFileThatIsNoPgnIsNotOpened)
 {

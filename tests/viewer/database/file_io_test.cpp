@@ -4,8 +4,10 @@
 #include "test_files.h"
 
 #include "viewer/database/file_io.h"
+#include "viewer/database/replacement_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 
@@ -80,6 +82,61 @@ TEST(WriteFileAtomically, LeavesNoTemporaryFileBesideTheTarget)
     EXPECT_EQ(error, std::nullopt);
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), onlyTarget);
     EXPECT_EQ(test::readBytes(path), "partial");
+}
+
+// Where a replacement has a name while it is written, a save killed part way leaves it
+// behind; the next save of the file removes it, and so does removeAbandonedReplacements
+// (run by Open). A replacement still being written and files of other names are kept.
+TEST(ReplacementFile, OneLeftByAKilledSaveIsRemovedNextTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("games.pgn");
+    ASSERT_TRUE(test::writeBytes(path, "old"));
+    ASSERT_TRUE(test::writeBytes(dir.filePath("games.pgn.Ab12Cd"), "the user's"));
+    const QDir folder(dir.path());
+    const auto files = [&folder] { return folder.entryList(QDir::Files | QDir::Hidden).size(); };
+
+    test::leaveKilledSave(path);
+    ASSERT_EQ(files(), 3);
+    ASSERT_EQ(writeText(path, "new"), std::nullopt);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"games.pgn", "games.pgn.Ab12Cd"}));
+    EXPECT_EQ(test::readBytes(path), "new");
+
+    ReplacementFile writing(path, ReplacementFile::Naming::Named);
+    ASSERT_EQ(writing.error(), std::nullopt);
+    test::leaveKilledSave(path);
+    ASSERT_EQ(files(), 4);
+    removeAbandonedReplacements(path);
+    EXPECT_EQ(files(), 3);
+    ASSERT_EQ(::write(writing.handle(), "newer", 5), 5);
+    ASSERT_EQ(writing.commit(), std::nullopt);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList({"games.pgn", "games.pgn.Ab12Cd"}));
+    EXPECT_EQ(test::readBytes(path), "newer");
+}
+
+// A replacement that is given up (a failed write) is removed, named or not; a link is
+// written through, and stays a link.
+TEST(ReplacementFile, GivenUpLeavesTheTargetAndFollowsALink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("games.pgn");
+    const QString link = dir.filePath("link.pgn");
+    ASSERT_TRUE(test::writeBytes(path, "old"));
+    ASSERT_TRUE(QFile::link(path, link));
+    for (const auto naming : {ReplacementFile::Naming::UnnamedWherePossible, ReplacementFile::Naming::Named}) {
+        {
+            ReplacementFile given(link, naming);
+            ASSERT_EQ(::write(given.handle(), "part", 4), 4);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"games.pgn", "link.pgn"}));
+        EXPECT_EQ(test::readBytes(path), "old");
+        ReplacementFile kept(link, naming);
+        ASSERT_EQ(::write(kept.handle(), "new", 3), 3);
+        ASSERT_EQ(kept.commit(), std::nullopt);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        EXPECT_EQ(test::readBytes(path), "new");
+        ASSERT_TRUE(test::writeBytes(path, "old"));
+    }
 }
 
 TEST(FileStamp, ChangesWithEveryWriteOfTheFile)

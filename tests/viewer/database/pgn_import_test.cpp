@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace pavisto;
@@ -69,6 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"GameWithoutTagsKeepsItsFirstLineInBoth",
                   "1. e4 e5 2. Nf3 1-0\n",
                   {{"1. e4 e5 2. Nf3 1-0\r\n", "1. e4 e5 2. Nf3 1-0 \r\n"}}},
+        // One that opens with a comment too, its comment spanning lines; a comment line
+        // followed by tag lines stays in the tag section.
+        SplitCase{"GameWithoutTagsThatOpensWithAComment",
+                  "{opening\n[not a tag]} 1. e4 e5\n2. Nf3 1-0\n\n{note}\n[B]\n\n1. d4 *\n",
+                  {{"{opening\r\n", "{opening \r\n[not a tag]} 1. e4 e5 \r\n2. Nf3 1-0 \r\n"},
+                   {"{note}\r\n[B]\r\n", "1. d4 * \r\n"}}},
         SplitCase{"LoneResultIsNoGameOfItsOwn",
                   "[A]\n\n*\n\n[B]\n\n1. e4 *\n",
                   {{"[A]\r\n", ""}, {"[B]\r\n", "1. e4 * \r\n"}}},
@@ -107,41 +115,26 @@ TEST(LineReader, SplitsAtEveryLineEndAndKeepsPosition)
     EXPECT_EQ(reader.position(), text.size());
 }
 
-// A device that fails after handing out part of its bytes, like a disk read error.
-class FailingDevice final : public QIODevice {
-public:
-    explicit FailingDevice(QByteArray bytes, qint64 failAt) : m_bytes(std::move(bytes)), m_failAt(failAt)
-    {
-        open(QIODevice::ReadOnly);
-    }
-    qint64 size() const override { return m_bytes.size(); }
-
-protected:
-    qint64 readData(char *data, qint64 max) override
-    {
-        if (pos() >= m_failAt) {
-            setErrorString(QStringLiteral("Input/output error"));
-            return -1;
-        }
-        const qint64 n = qMin(max, m_failAt - pos());
-        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_failAt;
-};
-
+// A read error part way, as a disk gives one: /proc/self/mem read across the end of a
+// mapping hands out the mapped page, then fails.
 TEST(FileRead, FailurePartWayKeepsTheBytesReadAndTheReason)
 {
-    const QByteArray text = "[A]\n\n1. e4 *\n\n[B]\n\n1. d4 *\n";
-    FailingDevice device(text, 14);
-    const FileContents contents = readAllBytes(device);
-    EXPECT_EQ(contents.bytes, text.left(14));
+    const long page = ::sysconf(_SC_PAGESIZE);
+    void *pages = ::mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    QByteArray text = "[A]\n\n1. e4 *\n\n[B]\n\n1. d4 *\n";
+    text.append(page - text.size(), '\n');
+    std::memcpy(pages, text.constData(), size_t(page));
+    ASSERT_EQ(::munmap(static_cast<char *>(pages) + page, size_t(page)), 0);
+
+    QFile memory(QStringLiteral("/proc/self/mem"));
+    ASSERT_TRUE(memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    ASSERT_TRUE(memory.seek(qint64(reinterpret_cast<quintptr>(pages))));
+    const FileContents contents = readAllBytes(memory);
+    ::munmap(pages, size_t(page));
+    EXPECT_EQ(contents.bytes, text);
     EXPECT_EQ(contents.error, QStringLiteral("Input/output error"));
-    EXPECT_EQ(test::imported(contents.bytes).count(), 1);
+    EXPECT_EQ(test::imported(contents.bytes).count(), 2);
 
     const FileContents missing = readFileBytes(QStringLiteral("/nonexistent/file.pgn"));
     EXPECT_TRUE(missing.bytes.isEmpty());

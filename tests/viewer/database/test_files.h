@@ -2,10 +2,16 @@
 
 #include "viewer/database/game_database.h"
 #include "viewer/database/pgn_import.h"
+#include "viewer/database/replacement_file.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace pavisto::test {
 
@@ -31,6 +37,19 @@ inline GameDatabase imported(const QByteArray &bytes)
     GameDatabase games;
     importPgn(games, bytes);
     return games;
+}
+
+// What a save of `path` killed while writing leaves on a file system without unnamed
+// files: its replacement, named, holding part of the new text.
+inline void leaveKilledSave(const QString &path)
+{
+    EXPECT_EXIT(
+        {
+            ReplacementFile replacement(path, ReplacementFile::Naming::Named);
+            (void)::write(replacement.handle(), "part", 4);
+            ::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
 }
 
 } // namespace pavisto::test
