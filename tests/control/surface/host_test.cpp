@@ -214,9 +214,9 @@ TEST_F(HostedBoard, LoadingAndNavigatingRaiseTheirEventsInOrder)
 }
 
 // The engine reports what went wrong as values; the control shows the messages.
+// The notices are asked through the prompts of the host that created the board.
 TEST_F(HostedBoard, TheControlShowsTheEnginesImportAndCastlingErrors)
 {
-    platform::ScriptedPrompts prompts;
     sink.take();
     call(id::LoadGame, {QStringLiteral("1. e4 e5 2. Ke3 Nc6 *")});
     EXPECT_EQ(sink.take(), (QStringList{event(12), event(4)}));
