@@ -23,7 +23,7 @@ inline void checkRoundTrip(tolvar::GameEngine &engine, const QStringList &tags)
         std::abort();
     tolvar::GameEngine reloaded;
     const QStringList readTags = save_rounds::loadGame(reloaded, opened, 1);
-    if (!(save_rounds::viewOf(reloaded, readTags) == saved))
+    if (save_rounds::viewOf(reloaded, readTags) != saved)
         std::abort();
 }
 

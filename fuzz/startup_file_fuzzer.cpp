@@ -13,13 +13,6 @@ using namespace pavisto;
 
 namespace {
 
-bool operator==(const StartupSettings &a, const StartupSettings &b)
-{
-    return a.promotionPiece == b.promotionPiece && a.autoPlayMode == b.autoPlayMode
-           && a.autoPlaySpeed == b.autoPlaySpeed && a.moveListStyle == b.moveListStyle
-           && a.lightSquareColor == b.lightSquareColor && a.darkSquareColor == b.darkSquareColor;
-}
-
 void writeFile(const QString &path, QByteArrayView bytes)
 {
     QFile file(path);

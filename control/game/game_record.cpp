@@ -186,6 +186,8 @@ void GameEngine::UpdateGameStatus()
     else
         MoveText = record.MoveSAN;
     record.move = m_madeMove ? m_madeMove->move : chess::Move{};
+    if (m_madeMove)
+        record.position = m_madeMove->before.after(m_madeMove->move);
     m_madeMove.reset();
     // The plies this move replaces take their comments with them.
     for (int ply = cutFrom; ply <= previousLast; ++ply)

@@ -6,7 +6,11 @@ void GameEngine::showPly(int ply)
 {
     Ply = static_cast<std::int16_t>(ply);
     Forsyth = fenOfPly(ply);
-    ReadForsyth();
+    // A replayed ply holds its position: its FEN text need not be read back.
+    if (ply > 0 && currentRecord().move.from != chess::NoSquare)
+        showPosition(currentRecord().position);
+    else
+        ReadForsyth();
 }
 
 void GameEngine::MoveFirst()

@@ -99,6 +99,25 @@ void RulesEngine::adoptPositionState(const chess::Position &position)
     PMCapture = HalfmoveCount;
 }
 
+void RulesEngine::showPosition(const chess::Position &position)
+{
+    for (int index = 1; index <= 64; ++index) {
+        const PieceCode code = codeOfPiece(position.pieceAt(squareOfIndex(index)));
+        if (code.isEmpty())
+            ClearSquare(index);
+        else
+            ShowPiece(index, code);
+    }
+    OnMove = position.sideToMove() == chess::Color::White ? 'W' : 'B';
+    adoptPositionState(position);
+    MoveNumber = static_cast<std::int16_t>(std::min(position.fullmoveNumber(), 32767));
+    PlyRecord &record = currentRecord();
+    record.MoveNumberText.clear();
+    record.MoveNumberText += std::to_string(MoveNumber);
+    Hashtable();
+    UpdateCastleOption();
+}
+
 void RulesEngine::joinCastleOption()
 {
     char letters[4];

@@ -74,6 +74,10 @@ public:
     // The castling letters, CastleOption, PendingEPSquare and the halfmove clock take the
     // values of `position` (the side to move and the move number are the record's).
     void adoptPositionState(const chess::Position &position);
+    // Shows `position` as ReadForsyth shows its FEN text: every cell, the side to move,
+    // the castling letters, the en-passant square, the counters and the current ply's
+    // record fields.
+    void showPosition(const chess::Position &position);
 
     // --- board model and game record ----------------------------------------------
     BoardGrid Board;

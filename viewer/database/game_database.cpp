@@ -85,7 +85,7 @@ void GameDatabase::appendImported(Span tags, Span moves)
     else
         m_entries.back().end = tags.begin;
     const Span text{tags.begin, qMax(tags.end, moves.end)};
-    const bool utf8 = m_encoding == TextEncoding::Windows1252 && isValidUtf8(spanBytes(text));
+    const bool utf8 = m_encoding == TextEncoding::Windows1252 && spanBytes(text).isValidUtf8();
     m_entries.push_back({tags, moves, text.end, -1, false, utf8});
 }
 

@@ -17,6 +17,8 @@ struct StartupSettings {
     // A pawn dragged to its last rank becomes the promotion piece without asking. Kept
     // as a seventh line "Always", written only when set, so files without it read as before.
     bool alwaysPromote = false;
+
+    friend bool operator==(const StartupSettings &, const StartupSettings &) = default;
 };
 
 // Where pavisto.txt is kept: the program's folder, or the per-user configuration

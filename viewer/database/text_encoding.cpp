@@ -3,7 +3,6 @@
 #include <QStringDecoder>
 
 #include <array>
-#include <cstring>
 
 namespace pavisto {
 namespace {
@@ -27,55 +26,7 @@ std::optional<char> cp1252Byte(char16_t c)
     return std::nullopt;
 }
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 } // namespace
-
-bool isValidUtf8(QByteArrayView bytes)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const auto *end = p + bytes.size();
-    while (p < end) {
-        // Most of a PGN file is ASCII: skip it eight bytes at a time.
-        while (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += 8;
-        }
-        if (p == end)
-            break;
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        qsizetype length = 0;
-        char32_t min = 0;
-        char32_t code = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2, min = 0x80, code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3, min = 0x800, code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4, min = 0x10000, code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (qsizetype i = 1; i < length; ++i) {
-            if (!isContinuation(p[i]))
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += length;
-    }
-    return true;
-}
 
 qsizetype byteOrderMarkLength(QByteArrayView bytes)
 {
@@ -98,7 +49,7 @@ bool looksLikeText(QByteArrayView bytes)
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
     const qsizetype bom = byteOrderMarkLength(bytes);
-    if (!isValidUtf8(bytes.sliced(bom)))
+    if (!bytes.sliced(bom).isValidUtf8())
         return TextEncoding::Windows1252;
     return bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
 }

@@ -18,9 +18,6 @@ enum class TextEncoding {
 
 inline constexpr QByteArrayView Utf8ByteOrderMark("\xEF\xBB\xBF");
 
-// True when the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool isValidUtf8(QByteArrayView bytes);
-
 // True when the bytes read as text: no NUL byte, and control characters other than
 // TAB, LF, FF, CR and Ctrl-Z make at most one byte in a hundred.
 bool looksLikeText(QByteArrayView bytes);

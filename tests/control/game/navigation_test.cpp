@@ -14,6 +14,49 @@ protected:
     }
 };
 
+// A step shows a ply exactly as reading its FEN text does: the cells, the position state
+// and the ply's record fields. The game has en passant, a promotion and both castlings;
+// the last two plies are dragged.
+TEST_F(EngineTest, NavigationShowsAPlyAsReadingItsFenDoes)
+{
+    const std::string game = "1. e4 d5 2. exd5 c5 3. dxc6 Nf6 4. cxb7 e6 5. bxa8=Q Bc5 6. Qxb8 O-O 7. Nf3 Qd6 "
+                             "8. Be2 Qxb8 *";
+    engine.LoadGame(game);
+    ASSERT_EQ(engine.GameLength, 16);
+    engine.MoveLast();
+    drag("e1", "g1");
+    drag("c8", "b7");
+    GameEngine reader;
+    reader.LoadGame(game);
+    for (int ply = 1; ply <= 18; ++ply) {
+        engine.NavigatePly(static_cast<std::int16_t>(ply == 18 ? 17 : ply + 1));
+        engine.NavigatePly(static_cast<std::int16_t>(ply));
+        reader.Ply = static_cast<std::int16_t>(ply);
+        reader.PlyRecords[ply].MoveSAN = engine.PlyRecords[ply].MoveSAN;
+        reader.Forsyth = engine.fenOfPly(ply);
+        reader.ReadForsyth();
+        EXPECT_EQ(engine.Forsyth, reader.Forsyth) << ply;
+        EXPECT_EQ(engine.OnMove, reader.OnMove) << ply;
+        EXPECT_EQ(engine.CastleOption, reader.CastleOption) << ply;
+        EXPECT_EQ(engine.EP_Square, reader.EP_Square) << ply;
+        EXPECT_EQ(engine.PendingEPSquare, reader.PendingEPSquare) << ply;
+        EXPECT_EQ(engine.PMCapture, reader.PMCapture) << ply;
+        EXPECT_EQ(engine.MoveNumber, reader.MoveNumber) << ply;
+        EXPECT_EQ(engine.MoveText, reader.MoveText) << ply;
+        EXPECT_EQ(engine.Board, reader.Board) << ply;
+        const PlyRecord &shown = engine.PlyRecords[ply];
+        const PlyRecord &read = reader.PlyRecords[ply];
+        EXPECT_EQ(shown.EPSquare, read.EPSquare) << ply;
+        EXPECT_EQ(shown.CastleRights, read.CastleRights) << ply;
+        EXPECT_EQ(shown.HalfmoveClock, read.HalfmoveClock) << ply;
+        EXPECT_EQ(shown.MoveNumberText, read.MoveNumberText) << ply;
+        for (int index = 1; index <= 64; ++index) {
+            EXPECT_EQ(engine.picBoard[index].Picture, reader.picBoard[index].Picture) << ply;
+            EXPECT_EQ(engine.picBoard[index].DragMode, reader.picBoard[index].DragMode) << ply;
+        }
+    }
+}
+
 TEST_F(NavigationTest, EachStepShowsTheStoredPositionAndRaisesItsEvent)
 {
     engine.MoveNext();
