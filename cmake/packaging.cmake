@@ -6,7 +6,7 @@ set(CPACK_PACKAGE_VENDOR "Pavisto developers")
 set(CPACK_PACKAGE_CONTACT "Pavisto developers <pavisto@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chess game viewer and editor for PGN files")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Pavisto opens a PGN file of up to 32,000 chess games, lists them and replays a game on a graphical board.\n\
+    "Pavisto opens PGN files of any number of chess games, lists them in a table to sort and filter, and replays a game on a graphical board.\n\
 It annotates moves, edits tags, sets up positions, plays moves by dragging, explores variations on a second board, searches, prints and saves games back to PGN.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -114,10 +114,15 @@ void DatabaseCommands::openFile(const QString &path)
     removeAbandonedReplacements(path);
     // Taken before the read, so a change made while the file is read is noticed too.
     const FileStamp stamp = fileStamp(path);
-    FileContents contents = readFileBytes(path);
-    // A binary file would open as thousands of garbage games.
-    if (!contents.error && !looksLikePgn(contents.bytes))
-        contents = {{}, QStringLiteral("%1 is not a PGN file: it holds no tag and no move.").arg(path)};
+    // A large file takes a while to read: it is read the way it is imported, beside
+    // the window's event loop.
+    FileContents contents;
+    m_host.runImport([&](const ImportProgress &) {
+        contents = readFileBytes(path);
+        // A binary file would open as thousands of garbage games.
+        if (!contents.error && !looksLikePgn(contents.bytes))
+            contents = {{}, QStringLiteral("%1 is not a PGN file: it holds no tag and no move.").arg(path)};
+    });
     if (contents.error && contents.bytes.isEmpty()) {
         busy.reset();
         platform::messageBox(m_prompts, *contents.error, MessageButtons::Ok, MessageIcon::None, QString());
@@ -134,8 +139,13 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
     m_host.SetupNewGame();
     m_host.showProgress(path);
     std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
-    const ImportResult result = importPgn(m_state.Games, std::move(contents.bytes),
-                                          [this](int count, int percent) { m_host.updateProgress(count, percent); });
+    // The games are read into a database of their own, so nothing the window paints
+    // meanwhile reads a half-read one.
+    GameDatabase imported;
+    ImportResult result;
+    m_host.runImport(
+        [&](const ImportProgress &progress) { result = importPgn(imported, std::move(contents.bytes), progress); });
+    m_state.Games = std::move(imported);
     m_host.closeProgress();
     // The games read before a failure stay and are listed, so the list and the
     // database agree; the file is never written over with them alone.

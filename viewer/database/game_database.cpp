@@ -69,6 +69,7 @@ void GameDatabase::clear(TextEncoding encoding)
     m_lineEnd = firstLineEnd({});
     m_entries.clear();
     m_owned.clear();
+    m_searchText.clear();
 }
 
 void GameDatabase::adoptSource(QByteArray bytes, TextEncoding encoding)
@@ -76,6 +77,11 @@ void GameDatabase::adoptSource(QByteArray bytes, TextEncoding encoding)
     clear(encoding);
     m_source = std::move(bytes);
     m_lineEnd = firstLineEnd(m_source);
+    // Room for a game in every 400 bytes, with 64 bytes of filter text each, so a large
+    // file is read without moving these tables; room never used costs no memory pages.
+    const int games = int(qMin<qsizetype>(m_source.size() / 400, 1 << 24));
+    m_entries.reserve(std::size_t(games));
+    m_searchText.reserve(qsizetype(games) * 64, games);
 }
 
 void GameDatabase::appendImported(Span tags, Span moves)
@@ -86,7 +92,55 @@ void GameDatabase::appendImported(Span tags, Span moves)
         m_entries.back().end = tags.begin;
     const Span text{tags.begin, qMax(tags.end, moves.end)};
     const bool utf8 = m_encoding == TextEncoding::Windows1252 && spanBytes(text).isValidUtf8();
-    m_entries.push_back({tags, moves, text.end, -1, false, utf8});
+    const QByteArrayView tagBytes = spanBytes(tags);
+    m_entries.push_back(
+        {tags, moves, text.end, -1, false, utf8, tagBytes.size() <= MaxIndexedTags, placeValues(tagBytes)});
+    m_searchText.append(searchedValues(count()), encodingOf(m_entries.back()));
+}
+
+std::array<QByteArrayView, 6> GameDatabase::searchedValues(int game) const
+{
+    const auto value = [&](GameColumn column) { return columnValue(game, column).bytes; };
+    return {value(GameColumn::White), value(GameColumn::Black), value(GameColumn::Event),
+            value(GameColumn::Site),  value(GameColumn::Eco),   value(GameColumn::Date)};
+}
+
+void GameDatabase::markMatches(const SearchWords &words, std::vector<char> &matches) const
+{
+    m_searchText.markMatches(words, matches);
+    // A changed game's text in the block is the one it was read with.
+    for (const OwnedText &owned : m_owned)
+        matches[std::size_t(owned.game) - 1] = containsAll(owned.searchText, words);
+}
+
+bool GameDatabase::matchesAll(int game, const SearchWords &words) const
+{
+    const Entry *e = entry(game);
+    if (!e)
+        return false;
+    return e->owned >= 0 ? containsAll(m_owned[e->owned].searchText, words) : m_searchText.containsAll(game - 1, words);
+}
+
+GameDatabase::ValuePlaces GameDatabase::placeValues(QByteArrayView tags)
+{
+    ValuePlaces places{};
+    if (tags.size() > MaxIndexedTags)
+        return places;
+    std::array<bool, TagColumnCount> seen{};
+    LineReader reader(tags, false);
+    while (!reader.atEnd()) {
+        const std::optional<TagLine> tag = parseTagLine(reader.next());
+        if (!tag)
+            continue;
+        for (int i = 0; i < TagColumnCount; ++i) {
+            if (!seen[i] && tag->name == columnTag(GameColumn(i + 1))) {
+                seen[i] = true;
+                places[i] = {quint16(tag->value.data() - tags.data()), quint16(tag->value.size())};
+                break;
+            }
+        }
+    }
+    return places;
 }
 
 void GameDatabase::endImport(qsizetype gamesEnd, qsizetype tailEnd)
@@ -102,21 +156,30 @@ int GameDatabase::appendGame(const QString &tags, const QString &moves)
 {
     if (!m_allocated)
         clear();
-    m_entries.push_back({{}, {}, 0, qint32(m_owned.size()), false, false});
-    m_owned.append({tags, moves});
+    m_entries.push_back(Entry{});
+    setOwned(count(), tags, moves);
     return count();
+}
+
+void GameDatabase::setOwned(int game, const QString &tags, const QString &moves)
+{
+    Entry &e = m_entries[std::size_t(game) - 1];
+    if (e.owned < 0) {
+        e.owned = qint32(m_owned.size());
+        m_owned.append(OwnedText{});
+    }
+    OwnedText &owned = m_owned[e.owned];
+    owned = {tags, moves, tags.toUtf8(), {}, game};
+    e.indexed = owned.tagBytes.size() <= MaxIndexedTags;
+    e.values = placeValues(owned.tagBytes);
+    appendFolded(owned.searchText, searchedValues(game), TextEncoding::Utf8);
 }
 
 void GameDatabase::replaceGame(int game, const QString &tags, const QString &moves)
 {
     if (!contains(game))
         return;
-    Entry &e = m_entries[game - 1];
-    if (e.owned < 0) {
-        e.owned = qint32(m_owned.size());
-        m_owned.append(OwnedText{});
-    }
-    m_owned[e.owned] = {tags, moves};
+    setOwned(game, tags, moves);
 }
 
 QByteArrayView GameDatabase::spanBytes(Span span) const
@@ -165,15 +228,29 @@ void GameDatabase::setDeleted(int game, bool deleted)
         m_entries[game - 1].deleted = deleted;
 }
 
-GameDatabase::TagSection GameDatabase::tagSection(int game, QByteArray &scratch) const
+QByteArrayView GameDatabase::tagBytes(const Entry &e) const
+{
+    return e.owned >= 0 ? QByteArrayView(m_owned[e.owned].tagBytes) : spanBytes(e.tags);
+}
+
+GameDatabase::EncodedBytes GameDatabase::tagSection(int game) const
 {
     const Entry *e = entry(game);
     if (!e)
         return {};
-    if (e->owned < 0)
-        return {spanBytes(e->tags), encodingOf(*e)};
-    scratch = m_owned[e->owned].tags.toUtf8();
-    return {scratch, TextEncoding::Utf8};
+    return {tagBytes(*e), e->owned >= 0 ? TextEncoding::Utf8 : encodingOf(*e)};
+}
+
+GameDatabase::EncodedBytes GameDatabase::columnValue(int game, GameColumn column) const
+{
+    const Entry *e = entry(game);
+    if (!e || !isTagColumn(column))
+        return {};
+    const EncodedBytes tags = tagSection(game);
+    if (!e->indexed)
+        return {tagValue(tags.bytes, columnTag(column)), tags.encoding};
+    const ValuePlace place = e->values[std::size_t(column) - 1];
+    return {tags.bytes.sliced(place.offset, place.size), tags.encoding};
 }
 
 QString GameDatabase::listText(int game) const
@@ -265,9 +342,11 @@ QByteArrayView GameDatabase::lineEnd() const { return m_lineEnd; }
 
 qsizetype GameDatabase::memoryUsage() const
 {
-    qsizetype bytes = m_source.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry));
+    qsizetype bytes =
+        m_source.capacity() + qsizetype(m_entries.capacity() * sizeof(Entry)) + m_searchText.memoryUsage();
     for (const OwnedText &owned : m_owned)
-        bytes += (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar));
+        bytes += (owned.tags.capacity() + owned.moves.capacity()) * qsizetype(sizeof(QChar)) + owned.tagBytes.capacity()
+                 + owned.searchText.capacity();
     return bytes;
 }
 

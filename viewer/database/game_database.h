@@ -1,11 +1,14 @@
 #pragma once
 
+#include "game_columns.h"
+#include "search_text.h"
 #include "text_encoding.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -70,13 +73,27 @@ public:
     bool isDeleted(int game) const;
     void setDeleted(int game, bool deleted);
 
-    // A game's tag section as bytes: for an untouched game the lines of the file in
-    // the game's encoding; for a changed one its Tags as UTF-8, kept in `scratch`.
-    struct TagSection {
+    // Bytes of a game in the encoding they are written in.
+    struct EncodedBytes {
         QByteArrayView bytes;
         TextEncoding encoding = TextEncoding::Utf8;
     };
-    TagSection tagSection(int game, QByteArray &scratch) const;
+    // A game's tag section: for an untouched game the lines of the file in the game's
+    // encoding; for a changed one its Tags as UTF-8.
+    EncodedBytes tagSection(int game) const;
+
+    // The value of the tag a list column shows, as written (escapes unread), from the
+    // first tag line of that name; empty when the game has none. The values' places
+    // are noted once, when a game is read or changed, so the list, its sort and its
+    // filter never read tag lines again.
+    EncodedBytes columnValue(int game, GameColumn column) const;
+
+    // The quick filter looks at a game's players, event, site, ECO and date. Their
+    // case-folded text is made once, when a game is read or changed.
+    // Sets matches[game - 1] for every game whose text holds all `words`; leaves the
+    // other marks as they were.
+    void markMatches(const SearchWords &words, std::vector<char> &matches) const;
+    bool matchesAll(int game, const SearchWords &words) const;
 
     // The game-list entry: every non-empty tag line followed by one space, or
     // "??? No Tags Found ???".
@@ -108,20 +125,39 @@ public:
     qsizetype memoryUsage() const;
 
 private:
+    // Where a column's value lies in a game's tag bytes. A tag section too long for
+    // these offsets has its values looked up by reading its lines.
+    struct ValuePlace {
+        quint16 offset = 0;
+        quint16 size = 0;
+    };
+    using ValuePlaces = std::array<ValuePlace, TagColumnCount>;
+    static constexpr qsizetype MaxIndexedTags = 0xFFFF;
+    static ValuePlaces placeValues(QByteArrayView tags);
+    // The values the quick filter looks through, in its order.
+    std::array<QByteArrayView, 6> searchedValues(int game) const;
+
     struct Entry {
         Span tags;
         Span moves;
         qsizetype end = 0; // end of the game's bytes: the next game's first line
         qint32 owned = -1; // index into m_owned once the game is changed
         bool deleted = false;
-        bool utf8 = false; // its bytes are UTF-8 in a file that as a whole is not
+        bool utf8 = false;   // its bytes are UTF-8 in a file that as a whole is not
+        bool indexed = true; // its values' places are in `values`
+        ValuePlaces values;
     };
     struct OwnedText {
         QString tags;
         QString moves;
+        QByteArray tagBytes;   // tags as UTF-8, where the values of a changed game lie
+        QByteArray searchText; // what the quick filter looks through
+        int game = 0;
     };
 
     const Entry *entry(int game) const;
+    QByteArrayView tagBytes(const Entry &e) const;
+    void setOwned(int game, const QString &tags, const QString &moves);
     QByteArrayView spanBytes(Span span) const;
     TextEncoding encodingOf(const Entry &e) const;
     bool appendBytes(int game, QByteArray &out, TextEncoding target, bool moves) const;
@@ -134,6 +170,7 @@ private:
     QByteArrayView m_lineEnd = "\r\n";
     std::vector<Entry> m_entries;
     QList<OwnedText> m_owned;
+    SearchText m_searchText; // of the imported games, in file order
 };
 
 } // namespace pavisto

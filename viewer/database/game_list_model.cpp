@@ -22,14 +22,15 @@ QVariant GameListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole: {
         if (column == GameColumn::Number)
             return game;
-        QByteArray scratch;
-        const GameDatabase::TagSection section = m_games.tagSection(game, scratch);
-        return tagText(tagValue(section.bytes, columnTag(column)), section.encoding);
+        if (column == GameColumn::Plies)
+            return m_order.plies(game);
+        const GameDatabase::EncodedBytes value = m_games.columnValue(game, column);
+        return tagText(value.bytes, value.encoding);
     }
     // The game's tag lines as the list has always shown them.
     case Qt::ToolTipRole: return m_games.listText(game);
     case Qt::TextAlignmentRole:
-        if (column == GameColumn::Number)
+        if (!isTagColumn(column))
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case DeletedRole: return m_games.isDeleted(game);

@@ -1,7 +1,7 @@
 #include "game_list_order.h"
 
 #include "game_database.h"
-#include "line_reader.h"
+#include "movetext_plies.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -9,21 +9,21 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <numeric>
+#include <string_view>
+#include <unordered_map>
 
 namespace pavisto {
 namespace {
 
-// The tags the quick filter looks at, in the order their values are kept.
-constexpr std::array<QByteArrayView, 6> FilterTags{"White", "Black", "Event", "Site", "ECO", "Date"};
-
-// A sort key: the first bytes of the value, lower-cased and packed so that comparing
-// two numbers compares the bytes, and the whole value for ties. A Round's key packs
-// the number it starts with, so round 10 follows round 9.
+// A sort key of one distinct value: its first bytes, lower-cased and packed so that
+// comparing two numbers compares the bytes, and the whole value for ties. A Round's key
+// packs the number it starts with, so round 10 follows round 9.
 struct SortKey {
     quint64 prefix = 0;
     QByteArrayView text;
-    int game = 0;
+    int value = 0; // the value's number in the order the games first show it
 };
 
 quint64 textPrefix(QByteArrayView text)
@@ -70,10 +70,19 @@ bool keyLess(const SortKey &a, const SortKey &b)
     return compareFolded(a.text, b.text) < 0;
 }
 
-// The quick filter's words: the text split at blanks, each case-folded as UTF-8.
-std::vector<QByteArray> filterWords(const QString &text)
+// True when every game holding all of `to` holds all of `from`: each word of `from`
+// is part of a word of `to`, as when the user types on.
+bool narrows(const SearchWords &from, const SearchWords &to)
 {
-    std::vector<QByteArray> words;
+    return !from.empty() && std::all_of(from.begin(), from.end(), [&](const QByteArray &old) {
+        return std::any_of(to.begin(), to.end(), [&](const QByteArray &word) { return word.contains(old); });
+    });
+}
+
+// The quick filter's words: the text split at blanks, each case-folded as UTF-8.
+SearchWords filterWords(const QString &text)
+{
+    SearchWords words;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (const QString &word : text.toCaseFolded().split(blanks, Qt::SkipEmptyParts))
         words.push_back(word.toUtf8());
@@ -82,102 +91,20 @@ std::vector<QByteArray> filterWords(const QString &text)
 
 } // namespace
 
-void FilterText::clear()
-{
-    m_text = QByteArray();
-    m_starts = {};
-}
-
-void FilterText::build(const GameDatabase &games)
-{
-    clear();
-    const int count = games.count();
-    m_starts.reserve(std::size_t(count) + 1);
-    m_starts.push_back(0);
-    m_text.reserve(qsizetype(count) * 64);
-    QByteArray scratch;
-    for (int game = 1; game <= count; ++game) {
-        const GameDatabase::TagSection section = games.tagSection(game, scratch);
-        std::array<QByteArrayView, FilterTags.size()> values;
-        LineReader reader(section.bytes, false);
-        while (!reader.atEnd()) {
-            const std::optional<TagLine> tag = parseTagLine(reader.next());
-            if (!tag)
-                continue;
-            const auto *field = std::find(FilterTags.begin(), FilterTags.end(), tag->name);
-            if (field != FilterTags.end() && !values[field - FilterTags.begin()].data())
-                values[field - FilterTags.begin()] = tag->value;
-        }
-        const qsizetype start = m_text.size();
-        for (const QByteArrayView value : values) {
-            m_text.append(value);
-            m_text.append('\n');
-        }
-        // Names outside ASCII are folded as text, in UTF-8 like the words searched for.
-        if (lowerAscii(m_text.data() + start, m_text.size() - start)) {
-            const QString folded = decodeText(QByteArrayView(m_text).sliced(start), section.encoding).toCaseFolded();
-            m_text.truncate(start);
-            m_text.append(folded.toUtf8());
-        }
-        m_starts.push_back(m_text.size());
-    }
-}
-
-bool FilterText::gameContains(int game, const QByteArray &word) const
-{
-    const qsizetype start = m_starts[std::size_t(game) - 1];
-    const qsizetype end = m_starts[std::size_t(game)];
-    return memmem(m_text.constData() + start, std::size_t(end - start), word.constData(), std::size_t(word.size()));
-}
-
-// The longest word is searched through the whole block; only the games it is found in
-// are tried for the other words. No word holds a line feed, so no match runs from one
-// value or game into the next.
-void FilterText::markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const
-{
-    if (words.empty() || !isBuilt())
-        return;
-    const QByteArray &longest = *std::max_element(
-        words.begin(), words.end(), [](const QByteArray &a, const QByteArray &b) { return a.size() < b.size(); });
-    const char *const base = m_text.constData();
-    const qsizetype size = m_text.size();
-    auto gameEnd = m_starts.begin() + 1;
-    qsizetype from = 0;
-    while (from < size) {
-        const void *hit =
-            memmem(base + from, std::size_t(size - from), longest.constData(), std::size_t(longest.size()));
-        if (!hit)
-            break;
-        const qsizetype position = static_cast<const char *>(hit) - base;
-        gameEnd = std::upper_bound(gameEnd, m_starts.end(), position);
-        const int game = int(gameEnd - m_starts.begin());
-        const bool all = std::all_of(words.begin(), words.end(), [&](const QByteArray &word) {
-            return &word == &longest || gameContains(game, word);
-        });
-        if (all)
-            matches[std::size_t(game) - 1] = 1;
-        from = *gameEnd;
-    }
-}
-
-qsizetype FilterText::memoryUsage() const
-{
-    return m_text.capacity() + qsizetype(m_starts.capacity() * sizeof(qsizetype));
-}
-
 void GameListOrder::reload()
 {
-    m_text.clear();
     m_sorted.resize(std::size_t(m_games.isAllocated() ? m_games.count() : 0));
+    m_plies.assign(m_sorted.size(), -1);
     applySort();
     applyFilter();
 }
 
 void GameListOrder::clear()
 {
-    m_text.clear();
+    m_filteredBy.clear();
     m_sorted = {};
     m_visible = {};
+    m_plies = {};
 }
 
 void GameListOrder::sort(GameColumn column, bool descending)
@@ -205,56 +132,103 @@ int GameListOrder::rowOf(int game) const
 
 qsizetype GameListOrder::memoryUsage() const
 {
-    return m_text.memoryUsage() + qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
+    return qsizetype((m_sorted.capacity() + m_visible.capacity()) * sizeof(int));
 }
 
+int GameListOrder::plies(int game) const
+{
+    if (game < 1 || std::size_t(game) > m_plies.size())
+        return 0;
+    int &plies = m_plies[std::size_t(game) - 1];
+    if (plies < 0)
+        plies = movetextPlies(m_games.moves(game));
+    return plies;
+}
+
+// Each distinct value is sorted once, then every game takes its value's rank.
+std::vector<int> GameListOrder::valueRanks() const
+{
+    const bool numeric = m_sortColumn == GameColumn::Round;
+    std::unordered_map<std::string_view, int> numbers;
+    std::vector<SortKey> values;
+    std::vector<int> ranks(m_sorted.size());
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        const QByteArrayView text = m_games.columnValue(int(i) + 1, m_sortColumn).bytes;
+        const auto [found, added] =
+            numbers.try_emplace(std::string_view(text.data(), std::size_t(text.size())), int(values.size()));
+        if (added)
+            values.push_back({numeric ? numberPrefix(text) : textPrefix(text), text, found->second});
+        ranks[i] = found->second;
+    }
+    std::sort(values.begin(), values.end(), keyLess);
+    // Values equal but for letter case share a rank.
+    std::vector<int> rankOf(values.size());
+    int rank = 0;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (k > 0 && keyLess(values[k - 1], values[k]))
+            ++rank;
+        rankOf[std::size_t(values[k].value)] = rank;
+    }
+    for (int &r : ranks)
+        r = rankOf[std::size_t(r)];
+    return ranks;
+}
+
+// Games take their places by rank, each rank's games in file order, so games with
+// equal values keep the file's order in both directions.
 void GameListOrder::applySort()
 {
+    // The list is filtered afresh in the new order.
+    m_filteredBy.clear();
     std::iota(m_sorted.begin(), m_sorted.end(), 1);
-    if (m_sortColumn != GameColumn::Number) {
-        const QByteArrayView tag = columnTag(m_sortColumn);
-        const bool numeric = m_sortColumn == GameColumn::Round;
-        std::vector<SortKey> keys(m_sorted.size());
-        // A changed game's tags are built for the sort; moving the buffer into
-        // `built` keeps the bytes where the key's view points.
-        std::vector<QByteArray> built;
-        QByteArray scratch;
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const GameDatabase::TagSection section = m_games.tagSection(int(i) + 1, scratch);
-            const QByteArrayView value = tagValue(section.bytes, tag);
-            keys[i] = {numeric ? numberPrefix(value) : textPrefix(value), value, int(i) + 1};
-            if (!scratch.isEmpty())
-                built.push_back(std::move(scratch));
-            scratch = QByteArray();
-        }
-        // The keys are sorted themselves, not their games' numbers, so each comparison
-        // reads two keys side by side in memory.
+    if (m_sortColumn == GameColumn::Number) {
         if (m_descending)
-            std::stable_sort(keys.begin(), keys.end(),
-                             [](const SortKey &a, const SortKey &b) { return keyLess(b, a); });
-        else
-            std::stable_sort(keys.begin(), keys.end(), keyLess);
-        std::transform(keys.begin(), keys.end(), m_sorted.begin(), [](const SortKey &key) { return key.game; });
-    } else if (m_descending) {
-        std::reverse(m_sorted.begin(), m_sorted.end());
+            std::reverse(m_sorted.begin(), m_sorted.end());
+        return;
     }
+    std::vector<int> ranks;
+    if (m_sortColumn == GameColumn::Plies) {
+        std::transform(m_sorted.begin(), m_sorted.end(), std::back_inserter(ranks),
+                       [this](int game) { return plies(game); });
+    } else {
+        ranks = valueRanks();
+    }
+    const int top = ranks.empty() ? 0 : *std::max_element(ranks.begin(), ranks.end());
+    if (m_descending) {
+        for (int &r : ranks)
+            r = top - r;
+    }
+    // A counting sort by rank.
+    std::vector<int> next(std::size_t(top) + 2, 0);
+    for (const int r : ranks)
+        ++next[std::size_t(r) + 1];
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    for (std::size_t i = 0; i < ranks.size(); ++i)
+        m_sorted[std::size_t(next[std::size_t(ranks[i])]++)] = int(i) + 1;
 }
 
 void GameListOrder::applyFilter()
 {
     if (m_words.empty()) {
+        m_filteredBy.clear();
         m_visible = m_sorted;
         return;
     }
-    if (!m_text.isBuilt())
-        m_text.build(m_games);
+    // Typing on only narrows the list: when few games are listed, those are tried
+    // again rather than all.
+    if (narrows(m_filteredBy, m_words) && m_visible.size() <= m_sorted.size() / 8) {
+        std::erase_if(m_visible, [&](int game) { return !m_games.matchesAll(game, m_words); });
+        m_filteredBy = m_words;
+        return;
+    }
     std::vector<char> matches(m_sorted.size(), 0);
-    m_text.markMatches(m_words, matches);
+    m_games.markMatches(m_words, matches);
     m_visible.clear();
     for (const int game : m_sorted) {
         if (matches[std::size_t(game) - 1])
             m_visible.push_back(game);
     }
+    m_filteredBy = m_words;
 }
 
 } // namespace pavisto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game_columns.h"
+#include "search_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,28 +11,6 @@
 namespace pavisto {
 
 class GameDatabase;
-
-// The texts the quick filter looks through: for every game its players, event, site,
-// ECO and date, case-folded, as UTF-8, one block for all games so a search runs over
-// it in one pass.
-class FilterText final {
-public:
-    void build(const GameDatabase &games);
-    void clear();
-    bool isBuilt() const { return !m_starts.empty(); }
-
-    // Marks matches[game - 1] for every game whose text contains all `words` (each
-    // case-folded UTF-8, none empty); leaves the other marks as they were.
-    void markMatches(const std::vector<QByteArray> &words, std::vector<char> &matches) const;
-
-    qsizetype memoryUsage() const;
-
-private:
-    bool gameContains(int game, const QByteArray &word) const;
-
-    QByteArray m_text;
-    std::vector<qsizetype> m_starts; // game g's text runs from m_starts[g - 1] to m_starts[g]
-};
 
 // The order of the game list: the games of the database sorted by a column (stable,
 // so games with equal values keep their file order) and narrowed by the quick filter.
@@ -63,21 +42,28 @@ public:
     // The row of a game; -1 when the game is not in the list.
     int rowOf(int game) const;
 
+    // The plies of a game's movetext, counted the first time they are asked for.
+    int plies(int game) const;
+
     // Bytes held beyond the database.
     qsizetype memoryUsage() const;
 
 private:
     void applySort();
     void applyFilter();
+    // For every game (index game - 1) its place among the sort column's values: games
+    // that compare equal share one.
+    std::vector<int> valueRanks() const;
 
     const GameDatabase &m_games;
     GameColumn m_sortColumn = GameColumn::Number;
     bool m_descending = false;
     QString m_filter;
-    std::vector<QByteArray> m_words;
-    FilterText m_text;
-    std::vector<int> m_sorted;  // all games in sort order
-    std::vector<int> m_visible; // those the filter keeps, in sort order
+    SearchWords m_words;
+    SearchWords m_filteredBy;         // the words m_visible was narrowed by; none for all games
+    std::vector<int> m_sorted;        // all games in sort order
+    std::vector<int> m_visible;       // those the filter keeps, in sort order
+    mutable std::vector<int> m_plies; // per game, -1 until counted
 };
 
 } // namespace pavisto

@@ -1,6 +1,51 @@
 #include "pgn_tag.h"
 
+#include "line_reader.h"
+
+#include <utility>
+
 namespace pavisto {
+namespace {
+
+// A character of the line's kind: bytes compare with char, text with QLatin1Char.
+char in(QByteArrayView, char c) { return c; }
+QLatin1Char in(QStringView, char c) { return QLatin1Char(c); }
+
+// Where a line's value lies, between the quotes pgnTagValue describes: the indexes of
+// its opening and closing quote. One reading for text and for bytes.
+template<typename View>
+std::optional<std::pair<qsizetype, qsizetype>> quotedRange(View line)
+{
+    const auto quote = in(line, '"');
+    const qsizetype open = line.indexOf(quote);
+    if (open < 0)
+        return std::nullopt;
+    const qsizetype bracket = line.lastIndexOf(in(line, ']'));
+    qsizetype close = bracket > open ? line.lastIndexOf(quote, bracket) : -1;
+    if (close <= open)
+        close = line.lastIndexOf(quote);
+    if (close <= open)
+        return std::nullopt;
+    return std::pair{open, close};
+}
+
+// The value with \" and \\ read as " and \.
+template<typename Out, typename View>
+Out unescaped(View value)
+{
+    Out plain;
+    plain.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const auto backslash = in(value, '\\');
+        if (value[i] == backslash && i + 1 < value.size()
+            && (value[i + 1] == in(value, '"') || value[i + 1] == backslash))
+            ++i;
+        plain.append(value[i]);
+    }
+    return plain;
+}
+
+} // namespace
 
 QString escapedTagValue(const QString &value)
 {
@@ -21,25 +66,42 @@ QString pgnTagLine(const QString &name, const QString &value)
 
 std::optional<QString> pgnTagValue(const QString &line)
 {
-    const qsizetype open = line.indexOf(QLatin1Char('"'));
-    if (open < 0)
+    const auto range = quotedRange(QStringView(line));
+    if (!range)
         return std::nullopt;
-    const qsizetype bracket = line.lastIndexOf(QLatin1Char(']'));
-    qsizetype close = bracket > open ? line.lastIndexOf(QLatin1Char('"'), bracket) : -1;
-    if (close <= open)
-        close = line.lastIndexOf(QLatin1Char('"'));
-    if (close <= open)
+    return unescaped<QString>(QStringView(line).sliced(range->first + 1, range->second - range->first - 1));
+}
+
+std::optional<TagLine> parseTagLine(QByteArrayView line)
+{
+    line = trimBlanks(line);
+    if (!line.startsWith('['))
         return std::nullopt;
-    QString value;
-    value.reserve(close - open - 1);
-    for (qsizetype i = open + 1; i < close; ++i) {
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('\\') && i + 1 < close
-            && (line.at(i + 1) == QLatin1Char('\\') || line.at(i + 1) == QLatin1Char('"')))
-            ++i;
-        value += line.at(i);
+    const qsizetype space = line.indexOf(' ');
+    const auto range = quotedRange(line);
+    if (space < 2 || !range || range->first <= space)
+        return std::nullopt;
+    return TagLine{line.sliced(1, space - 1), line.sliced(range->first + 1, range->second - range->first - 1)};
+}
+
+QByteArrayView tagValue(QByteArrayView tags, QByteArrayView name)
+{
+    if (name.isEmpty())
+        return {};
+    LineReader reader(tags, false);
+    while (!reader.atEnd()) {
+        const std::optional<TagLine> tag = parseTagLine(reader.next());
+        if (tag && tag->name == name)
+            return tag->value;
     }
-    return value;
+    return {};
+}
+
+QString tagText(QByteArrayView value, TextEncoding encoding)
+{
+    if (!value.contains('\\'))
+        return decodeText(value, encoding);
+    return decodeText(unescaped<QByteArray>(value), encoding);
 }
 
 std::optional<QString> pgnTagName(const QString &line)

@@ -9,9 +9,15 @@
 #include "viewer/database/database_commands.h"
 
 #include <QAction>
+#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 void FrmMain::mnuFileNew_Click() { m_commands->newGame(); }
 
@@ -74,3 +80,27 @@ void FrmMain::showProgress(const QString &path) { m_loadFile->start(path); }
 void FrmMain::updateProgress(int count, int percent) { m_loadFile->setProgress(count, percent); }
 
 void FrmMain::closeProgress() { m_loadFile->finish(); }
+
+// The import runs on a thread of its own while this one goes on painting: the progress
+// window counts, and the windows are redrawn, moved and resized. Keys and clicks wait
+// until the games are in, so no command meets a database being replaced.
+void FrmMain::runImport(const std::function<void(const pavisto::ImportProgress &)> &import)
+{
+    std::atomic<int> count = 0;
+    std::atomic<int> percent = 0;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        import([&](int games, int read) {
+            count.store(games, std::memory_order_relaxed);
+        percent.store(read, std::memory_order_relaxed);
+        });
+}));
+QEventLoop loop;
+connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+QTimer progress;
+connect(&progress, &QTimer::timeout, this, [&] { updateProgress(count, percent); });
+progress.start(50);
+worker->start();
+loop.exec(QEventLoop::ExcludeUserInputEvents);
+worker->wait();
+updateProgress(count, percent);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
@@ -15,12 +16,16 @@ class FrmLoadFile final : public QWidget {
 public:
     explicit FrmLoadFile(QWidget *owner);
 
-    // Shows the window without blocking, captioned with the path.
+    // Captions the window with the path and shows it, without blocking, once the
+    // import has taken ShowDelayMs.
     void start(const QString &path);
     void setProgress(int count, int percent);
     void finish();
 
+    static constexpr int ShowDelayMs = 300;
+
 private:
+    QTimer m_showTimer;
     QProgressBar *m_progressBar1 = nullptr;
     QLabel *m_lblFileCount = nullptr;
     int m_count = 0; // games imported, shown with each new percentage and at the end

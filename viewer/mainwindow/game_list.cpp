@@ -59,7 +59,7 @@ void FrmMain::buildGameList()
     columns->setSectionsMovable(true);
     columns->setHighlightSections(false);
     columns->setStretchLastSection(true);
-    const int widths[pavisto::GameColumnCount] = {56, 150, 150, 56, 80, 150, 120, 50, 44};
+    const int widths[pavisto::GameColumnCount] = {56, 150, 150, 56, 80, 150, 120, 50, 44, 50};
     for (int column = 0; column < pavisto::GameColumnCount; ++column)
         columns->resizeSection(column, widths[column]);
     columns->setSortIndicator(0, Qt::AscendingOrder);

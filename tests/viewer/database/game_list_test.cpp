@@ -37,6 +37,28 @@ TEST(TagLines, ValueOfANamedTag)
     EXPECT_EQ(tagText("M\xFCller \\\\", TextEncoding::Windows1252), "M\u00FCller \\");
 }
 
+// The list reads values from the file's bytes, Load Game from the tag lines as text:
+// both must give a game the same value.
+TEST(TagLines, BytesAndTextReadTheSameValue)
+{
+    const char *const lines[] = {
+        "[Event \"Open\"] {\"note\"}",    // a quote after the closing bracket
+        "[Site \"Paris \"Left Bank\"\"]", // quotes written unescaped
+        "[Event \"A \\\"B\\\" \\\\ C\"]", // escapes
+        "[Event \"a] b\"]",               // a bracket inside the value
+        "[Event \"no bracket\" x",        // no closing bracket
+        "[Annotator \"\"]",               // empty
+        "[Round \"3]",                    // no closing quote
+    };
+    for (const char *line : lines) {
+        const std::optional<TagLine> tag = parseTagLine(line);
+        const std::optional<QString> text = pgnTagValue(QString::fromUtf8(line));
+        ASSERT_EQ(tag.has_value(), text.has_value()) << line;
+        if (tag)
+            EXPECT_EQ(tagText(tag->value, TextEncoding::Utf8), *text) << line;
+    }
+}
+
 // Five games whose values tie, differ in letter case, lack a tag or need a numeric
 // order; one was changed after the import and one added, so both kinds of games sort.
 class ListOrder : public testing::Test {
@@ -137,6 +159,61 @@ TEST_F(ListOrder, SortAndFilterCombineAndFollowChanges)
     EXPECT_EQ(order.size(), 0);
     order.reload();
     EXPECT_EQ(order.size(), 3);
+}
+
+// Typing on narrows the games listed before; deleting, changing a word or sorting
+// lists from all games again. Each step must list what a fresh filter lists.
+TEST_F(ListOrder, TypingOnListsWhatAFreshFilterLists)
+{
+    const std::pair<bool, const char *> steps[] = {
+        {false, "a"},  {false, "an"},        {false, "ana"},      {false, "an"},
+        {true, "an"},  {false, "an steel"},  {false, "tata an"},  {false, "tata anand"},
+        {false, "st"}, {false, "steel zhu"}, {true, "steel zhu"}, {false, "z\u00FC"},
+        {false, "z"},  {false, "zee"},       {false, "zee wijk"}, {false, ""},
+    };
+    bool descending = false;
+    order.sort(GameColumn::White, descending);
+    for (const auto &[resort, text] : steps) {
+        if (resort) {
+            descending = !descending;
+            order.sort(GameColumn::White, descending);
+        }
+        order.setFilter(QString::fromUtf8(text));
+        GameListOrder fresh(games);
+        fresh.reload();
+        fresh.sort(GameColumn::White, descending);
+        fresh.setFilter(QString::fromUtf8(text));
+        std::vector<int> expected;
+        for (int row = 0; row < fresh.size(); ++row)
+            expected.push_back(fresh.gameAt(row));
+        EXPECT_EQ(rows(), expected) << text;
+    }
+}
+
+// The values the list shows come from the first tag line of the column's name, for a
+// game as read, a changed one and one whose tag section is too long to note places in.
+TEST(TagLines, ColumnValuesOfReadAndChangedGames)
+{
+    const QByteArray longComment(70000, 'x');
+    GameDatabase games = test::imported("[White \"A\"]\n[White \"B\"]\n[Round \"1\"]\n\n1. e4 *\n\n"
+                                        "[Event \""
+                                        + longComment
+                                        + "\"]\n[Black \"Long\"]\n\n1. d4 *\n\n"
+                                          "[Black \"C\"]\n\n1. c4 *\n");
+    games.replaceGame(3, QStringLiteral("[Black \"D\u00E9j\u00E0\"]\r\n\r\n"), QStringLiteral("1. c4 *\r\n"));
+    const struct {
+        int game;
+        GameColumn column;
+        QByteArrayView value;
+    } table[] = {
+        {1, GameColumn::White, "A"},         {1, GameColumn::Round, "1"},
+        {1, GameColumn::Black, ""},          {2, GameColumn::Black, "Long"},
+        {2, GameColumn::Event, longComment}, {3, GameColumn::Black, "D\xC3\xA9j\xC3\xA0"},
+        {3, GameColumn::White, ""},          {1, GameColumn::Number, ""},
+        {9, GameColumn::White, ""},
+    };
+    for (const auto &row : table)
+        EXPECT_EQ(games.columnValue(row.game, row.column).bytes, row.value) << row.game << " " << int(row.column);
 }
 
 TEST_F(ListOrder, ModelShowsColumnsAndStaysConsistent)

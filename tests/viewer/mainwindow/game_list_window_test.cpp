@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTimer>
 
 using pavisto::GameColumn;
 using pavisto::GameListModel;
@@ -66,14 +67,36 @@ TEST_F(GameListTest, ShowsColumnsTheCountAndTheTagLines)
     QStringList titles;
     for (int column = 0; column < model->columnCount(); ++column)
         titles << model->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(titles, (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO"}));
+    EXPECT_EQ(titles, (QStringList{"#", "White", "Black", "Result", "Date", "Event", "Site", "Round", "ECO", "Plies"}));
     EXPECT_EQ(model->index(2, int(GameColumn::White)).data().toString(), "Steinitz");
     EXPECT_EQ(model->index(2, int(GameColumn::Event)).data().toString(), "World Championship");
     EXPECT_EQ(model->index(4, int(GameColumn::Number)).data().toInt(), 5);
+    EXPECT_EQ(model->index(3, int(GameColumn::Plies)).data().toInt(), 4);
     EXPECT_EQ(model->index(0, int(GameColumn::Eco)).data(Qt::ToolTipRole).toString(),
               "[Event \"Paris\"] [White \"Morphy\"] [Black \"Anderssen\"] [ECO \"C51\"] ");
     EXPECT_EQ(countText(), "5 of 5 games");
     EXPECT_EQ(m_window->statusPanelText(1), "Game 1 Of 5");
+}
+
+// Open reads the file beside the event loop: a timer set before Open fires while the
+// games are not in yet; then the list shows them all.
+TEST_F(GameListTest, OpenKeepsTheWindowAnsweringWhileItReads)
+{
+    START_WINDOW_OR_SKIP();
+    const QString path = m_dir.filePath(QStringLiteral("five.pgn"));
+    writeFile(path, FiveGames);
+    bool fired = false;
+    int gamesThen = -1;
+    QTimer::singleShot(0, m_window.get(), [&] {
+        fired = true;
+        gamesThen = m_window->state().Games.count();
+    });
+    openFile(path);
+    ASSERT_TRUE(fired);
+    EXPECT_EQ(gamesThen, 0);
+    EXPECT_FALSE(control("frmLoadFile")->isVisible());
+    EXPECT_EQ(rows(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(selected(), 1);
 }
 
 TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
@@ -87,6 +110,9 @@ TEST_F(GameListTest, SelectionStaysOnTheGameAcrossSortAndFilter)
     EXPECT_EQ(rows(), (std::vector<int>{2, 4, 5, 1, 3}));
     EXPECT_EQ(selected(), 3);
     EXPECT_EQ(listIndex(), 4);
+    sortBy(GameColumn::Plies, Qt::DescendingOrder);
+    EXPECT_EQ(rows(), (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_EQ(selected(), 3);
     sortBy(GameColumn::White, Qt::DescendingOrder);
     EXPECT_EQ(rows(), (std::vector<int>{3, 1, 5, 2, 4}));
     EXPECT_EQ(selected(), 3);
