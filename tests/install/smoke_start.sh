@@ -30,10 +30,13 @@ sleep 1
 # Each line of the trace starts with the process id; the program's comes first.
 pid=$(head -n 1 "$work/trace" | cut -d ' ' -f 1)
 kill -0 "$pid" 2>/dev/null || { cat "$work/output" >&2; fail "ended by itself"; }
+# Opening the plugin is not loading it: the plugin loader reads the metadata of a
+# plugin that then fails to load. A loaded plugin stays mapped into the program.
+folder=$(dirname "$(realpath "$program")")
+grep -qF "$folder/libtolvar.so" "/proc/$pid/maps" && loaded=yes || loaded=no
 kill "$pid"
 wait "$tracer" || true
 
-folder=$(dirname "$(realpath "$program")")
-opened "$folder/libtolvar.so" || fail "did not load $folder/libtolvar.so"
+[ "$loaded" = yes ] || { cat "$work/output" >&2; fail "did not load $folder/libtolvar.so"; }
 opened "$file" || fail "did not read $file"
 echo "smoke start of $program $file: plugin loaded, file read, running"
