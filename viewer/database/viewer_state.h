@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "game_database.h"
+#include "viewer_modes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -19,8 +20,8 @@ struct ViewerState {
     bool FileChanged = false;                     // the database differs from the file
     QString PartlyReadFile;                       // file of which Games holds only a part: never written over
     bool CancelPending = false;                   // the last unsaved-changes prompt was cancelled
-    QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"
-    QString AutoPlayMode = QStringLiteral("PNP"); // "PS", "PR", "PNP" or "PPP"
+    ListStyle MoveListStyle = ListStyle::List;
+    PlayMode AutoPlayMode = PlayMode::NextGame;
     qint16 AutoPlaySpeed = 1;                     // seconds between auto-play moves
     bool AutoPlayOn = false;
     bool MainWindowOpen = false;

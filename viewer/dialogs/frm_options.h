@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "viewer/database/viewer_modes.h"
 
 #include <QList>
 #include <QString>
@@ -78,8 +79,8 @@ private:
     // held none of the known ones.
     QString m_rememberedPromotion;
     bool m_rememberedAlwaysPromote = false;
-    QString m_rememberedMode;
-    QString m_rememberedStyle;
+    pavisto::PlayMode m_rememberedMode = pavisto::PlayMode::NextGame;
+    pavisto::ListStyle m_rememberedStyle = pavisto::ListStyle::List;
     qint16 m_rememberedSpeed = 1;
     quint32 m_rememberedLight = 0xFFFFFF;
     quint32 m_rememberedDark = 0xC0C0C0;

@@ -330,7 +330,7 @@ void FrmVariation::mnuFileClose_Click() { hide(); }
 void FrmVariation::txtMoveList_DblClick()
 {
     const std::optional<qint16> ply =
-        game_text::jumpTargetPly(QStringLiteral("P"), m_txtMoveList->textCursor().selectedText());
+        game_text::jumpTargetPly(pavisto::ListStyle::Paragraph, m_txtMoveList->textCursor().selectedText());
     if (!ply)
         return;
     m_board.NavigatePly(*ply);

@@ -8,16 +8,15 @@
 
 namespace game_print_text {
 
-QString moveListOfStyle(const platform::BoardProxy &board, const QString &style)
+QString moveListOfStyle(const platform::BoardProxy &board, pavisto::ListStyle style)
 {
     if (!board.isValid())
         return {};
-    if (style == QLatin1String("A"))
-        return board.MoveList_A();
-    if (style == QLatin1String("P"))
-        return board.MoveList_P();
-    if (style == QLatin1String("L"))
-        return board.MoveList_L();
+    switch (style) {
+    case pavisto::ListStyle::Annotated: return board.MoveList_A();
+    case pavisto::ListStyle::Paragraph: return board.MoveList_P();
+    case pavisto::ListStyle::List: return board.MoveList_L();
+    }
     return {};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/database/viewer_modes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ namespace game_print_text {
 
 // The board's move list in a style: "A" MoveList_A, "P" MoveList_P, "L" MoveList_L,
 // "" for any other style.
-QString moveListOfStyle(const platform::BoardProxy &board, const QString &style);
+QString moveListOfStyle(const platform::BoardProxy &board, pavisto::ListStyle style);
 
 // Every tag line followed by CR LF, one more CR LF, then the move list.
 QString gameText(const QStringList &tagLines, const QString &moveList);

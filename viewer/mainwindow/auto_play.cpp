@@ -30,16 +30,16 @@ void FrmMain::AutoPlay()
     // the box and the text would be lost.
     if (m_prompts.isOpen() || annotationEdited())
         return;
-    const QString &mode = m_state.AutoPlayMode;
+    const pavisto::PlayMode mode = m_state.AutoPlayMode;
     const bool atEnd = board().Ply() == board().GameLength();
-    if (mode == QLatin1String("PS")) {
+    if (mode == pavisto::PlayMode::Stop) {
         if (atEnd) {
             m_timer1->stop();
             mnuPlayerStopAP_Click();
         } else {
             mnuPlayerMoveNext_Click();
         }
-    } else if (mode == QLatin1String("PR")) {
+    } else if (mode == pavisto::PlayMode::Repeat) {
         if (atEnd) {
             m_timer1->stop();
             board().NavigatePly(0);
@@ -50,13 +50,13 @@ void FrmMain::AutoPlay()
         } else {
             mnuPlayerMoveNext_Click();
         }
-    } else if (mode == QLatin1String("PNP") || mode == QLatin1String("PPP")) {
+    } else {
         if (!atEnd) {
             mnuPlayerMoveNext_Click();
             return;
         }
         m_timer1->stop();
-        const bool next = mode == QLatin1String("PNP");
+        const bool next = mode == pavisto::PlayMode::NextGame;
         if (next ? listIndex() < listCount() - 1 : listIndex() >= 1) {
             // Cancelling the unsaved-game prompt stops auto play rather than ask again.
             if (!stepGame(next ? 1 : -1))

@@ -88,8 +88,8 @@ void FrmMain::startUp()
     state.AutoPlayOn = false;
     m_gameList->clear();
     state.AutoPlaySpeed = 1;
-    state.MoveListStyle = QStringLiteral("L");
-    state.AutoPlayMode = QStringLiteral("PNP");
+    state.MoveListStyle = pavisto::ListStyle::List;
+    state.AutoPlayMode = pavisto::PlayMode::NextGame;
     readStartupFile();
 
     m_variationLink = std::make_unique<VariationLink>(*this);
@@ -130,12 +130,13 @@ void FrmMain::readStartupFile()
     settings.promotionPiece = board().PromotionPiece();
     settings.lightSquareColor = qint32(board().LightSquareColor());
     settings.darkSquareColor = qint32(board().DarkSquareColor());
-    settings.autoPlayMode = m_state.AutoPlayMode;
+    settings.autoPlayMode = pavisto::letters(m_state.AutoPlayMode);
     settings.autoPlaySpeed = m_state.AutoPlaySpeed;
-    settings.moveListStyle = m_state.MoveListStyle;
+    settings.moveListStyle = pavisto::letters(m_state.MoveListStyle);
     pavisto::ReadStartupFile(settings, m_startupFile);
-    m_state.AutoPlayMode = settings.autoPlayMode;
-    m_state.MoveListStyle = settings.moveListStyle;
+    // Letters the viewer does not know (a hand-edited file) leave the defaults in place.
+    m_state.AutoPlayMode = pavisto::playModeOf(settings.autoPlayMode).value_or(m_state.AutoPlayMode);
+    m_state.MoveListStyle = pavisto::listStyleOf(settings.moveListStyle).value_or(m_state.MoveListStyle);
     board().setPromotionPiece(settings.promotionPiece);
     board().setAskPromotionPiece(!settings.alwaysPromote);
     board().setLightSquareColor(quint32(settings.lightSquareColor));
@@ -148,9 +149,9 @@ void FrmMain::writeStartupFile()
     pavisto::StartupSettings settings;
     settings.promotionPiece = board().PromotionPiece();
     settings.alwaysPromote = !board().AskPromotionPiece();
-    settings.autoPlayMode = m_state.AutoPlayMode;
+    settings.autoPlayMode = pavisto::letters(m_state.AutoPlayMode);
     settings.autoPlaySpeed = m_state.AutoPlaySpeed;
-    settings.moveListStyle = m_state.MoveListStyle;
+    settings.moveListStyle = pavisto::letters(m_state.MoveListStyle);
     settings.lightSquareColor = qint32(board().LightSquareColor());
     settings.darkSquareColor = qint32(board().DarkSquareColor());
     pavisto::WriteStartupFile(settings, m_startupFile);

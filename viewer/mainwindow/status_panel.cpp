@@ -36,14 +36,17 @@ void setListColumns(QPlainTextEdit *box, bool columns);
 
 void FrmMain::ShowMoveList()
 {
-    const QString &style = m_state.MoveListStyle;
-    if (style == QLatin1String("A"))
+    const pavisto::ListStyle style = m_state.MoveListStyle;
+    switch (style) {
+    case pavisto::ListStyle::Annotated:
         m_txtMoveList->setPlainText(game_text::boxText(game_text::annotatedMoveList(board().MoveList_A())));
-    else if (style == QLatin1String("P"))
+        break;
+    case pavisto::ListStyle::Paragraph:
         m_txtMoveList->setPlainText(game_text::boxText(game_text::paragraphMoveList(board().MoveList_P())));
-    else if (style == QLatin1String("L"))
-        m_txtMoveList->setPlainText(game_text::boxText(board().MoveList_L()));
-    setListColumns(m_txtMoveList, style == QLatin1String("L"));
+        break;
+    case pavisto::ListStyle::List: m_txtMoveList->setPlainText(game_text::boxText(board().MoveList_L())); break;
+    }
+    setListColumns(m_txtMoveList, style == pavisto::ListStyle::List);
     HighlightCurrentMove();
 }
 

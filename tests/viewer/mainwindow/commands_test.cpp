@@ -122,7 +122,7 @@ TEST_F(CommandsTest, AutoPlayStopsAtTheEndInModePlayStop)
     START_WINDOW_OR_SKIP();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     click("End");
     click("Back");
     click("Back");
@@ -138,7 +138,7 @@ TEST_F(CommandsTest, AutoPlayRepeatsTheGameInModePlayRepeat)
     START_WINDOW_OR_SKIP();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PR");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Repeat;
     click("End");
     click("Back");
     bool sawEnd = false;
@@ -172,7 +172,7 @@ TEST_F(CommandsTest, AutoPlayRunsOneMovePerSpeedInSeconds)
 TEST_F(CommandsTest, AutoPlayRepeatOnAnEmptyGameStaysAtTheStart)
 {
     START_WINDOW_OR_SKIP();
-    m_window->state().AutoPlayMode = QStringLiteral("PR");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Repeat;
     int ticks = 0;
     QObject::connect(timer1(), &QTimer::timeout, m_window.get(), [&ticks] { ++ticks; });
     EXPECT_TRUE(autoPlayUntil([&] { return ticks >= 5; }));
@@ -189,7 +189,7 @@ TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
     selectGame(4);
     click("Load");
     click("End");
-    m_window->state().AutoPlayMode = QStringLiteral("PNP");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::NextGame;
     EXPECT_TRUE(autoPlayUntil([this] { return !m_window->state().AutoPlayOn; }, 20000));
     EXPECT_EQ(m_window->state().CurrentGame, 6);
     EXPECT_EQ(m_window->board().Ply(), m_window->board().GameLength());
@@ -198,7 +198,7 @@ TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
     selectGame(1);
     click("Load");
     click("End");
-    m_window->state().AutoPlayMode = QStringLiteral("PPP");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::PreviousGame;
     EXPECT_TRUE(autoPlayUntil([this] { return !m_window->state().AutoPlayOn; }, 20000));
     EXPECT_EQ(m_window->state().CurrentGame, 1);
     EXPECT_EQ(m_window->board().Ply(), m_window->board().GameLength());
@@ -240,7 +240,7 @@ TEST_F(CommandsTest, NothingAdvancesWhileAPromptIsOpen)
     openFile(path);
     click("Load");
     m_window->board().NavigatePly(98);
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     std::optional<int> plyInPrompt;
     loop.whileOpen = [&] {
         // A command from inside the prompt is not run either.
@@ -259,7 +259,7 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
     START_WINDOW_OR_SKIP();
     openPhilidor();
     click("Load");
-    m_window->state().MoveListStyle = QStringLiteral("A");
+    m_window->state().MoveListStyle = pavisto::ListStyle::Annotated;
     m_window->ShowMoveList();
     click("Forward");
     auto *box = control<QPlainTextEdit>("txtAnnotation");
@@ -285,7 +285,7 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
     EXPECT_EQ(box->toPlainText(), QStringLiteral("two\nlines"));
 
     // In the list style the box is unchanged by Apply.
-    m_window->state().MoveListStyle = QStringLiteral("L");
+    m_window->state().MoveListStyle = pavisto::ListStyle::List;
     m_window->ShowMoveList();
     const QString list = moveListBox();
     box->setPlainText(QStringLiteral("other"));
@@ -337,7 +337,7 @@ TEST_F(CommandsTest, AutoPlayWaitsWhileTheAnnotationBoxHoldsTypedText)
     START_WINDOW_OR_SKIP();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     auto *box = control<QPlainTextEdit>("txtAnnotation");
     QTest::keyClicks(box, QStringLiteral("a plan"));
     click("StartAP");
@@ -360,7 +360,7 @@ TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     for (const char *style : {"L", "P", "A"}) {
-        m_window->state().MoveListStyle = QLatin1String(style);
+        m_window->state().MoveListStyle = *pavisto::listStyleOf(QLatin1String(style));
         m_window->ShowMoveList();
         auto *box = control<QPlainTextEdit>("txtMoveList");
         const QString text = box->toPlainText();
@@ -537,7 +537,7 @@ TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
         SCOPED_TRACE(width);
         m_window->resize(width, 600);
         QApplication::processEvents();
-        m_window->state().MoveListStyle = QStringLiteral("L");
+        m_window->state().MoveListStyle = pavisto::ListStyle::List;
         m_window->ShowMoveList();
         // One line a move pair, Black's moves one below the other.
         std::optional<int> blackColumn;
@@ -554,7 +554,7 @@ TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
         }
         ASSERT_TRUE(blackColumn);
         // The paragraph style wraps at the box's width again.
-        m_window->state().MoveListStyle = QStringLiteral("P");
+        m_window->state().MoveListStyle = pavisto::ListStyle::Paragraph;
         m_window->ShowMoveList();
         box->document()->documentLayout()->blockBoundingRect(box->document()->begin());
         EXPECT_GT(box->document()->begin().layout()->lineCount(), 1);
