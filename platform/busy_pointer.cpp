@@ -1,32 +1,17 @@
 #include "busy_pointer.h"
 
-#include <utility>
-
 namespace platform {
-namespace {
 
-std::function<void(bool)> &handler()
+BusyGuard::BusyGuard(BusyPointer &pointer) : m_pointer(pointer)
 {
-    static std::function<void(bool)> installed;
-    return installed;
+    if (m_pointer.m_depth++ == 0)
+        m_pointer.show(true);
 }
 
-int depth = 0;
-
-} // namespace
-
-BusyPointer::BusyPointer()
+BusyGuard::~BusyGuard()
 {
-    if (depth++ == 0 && handler())
-        handler()(true);
+    if (--m_pointer.m_depth == 0)
+        m_pointer.show(false);
 }
-
-BusyPointer::~BusyPointer()
-{
-    if (--depth == 0 && handler())
-        handler()(false);
-}
-
-void setBusyPointerHandler(std::function<void(bool busy)> newHandler) { handler() = std::move(newHandler); }
 
 } // namespace platform

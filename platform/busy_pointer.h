@@ -1,21 +1,38 @@
 #pragma once
 
-#include <functional>
-
 namespace platform {
 
-// Shows the hourglass mouse pointer for the lifetime of the object, also when the
-// work it guards ends early. Nested guards keep the pointer busy until the outermost
-// one ends. Headless code uses it freely: until a host installs a handler, nothing is shown.
-class BusyPointer final {
+// The mouse pointer's hourglass: shown while at least one BusyGuard over it lives, so
+// nested guards keep it busy until the outermost one ends.
+class BusyPointer {
 public:
-    BusyPointer();
-    ~BusyPointer();
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
+    virtual ~BusyPointer() = default;
+
+protected:
+    // Turns the pointer busy (true) and back to normal (false).
+    virtual void show(bool busy) = 0;
+
+private:
+    friend class BusyGuard;
+    int m_depth = 0;
 };
 
-// Installs what turns the pointer busy (true) and back to normal (false).
-void setBusyPointerHandler(std::function<void(bool busy)> handler);
+// Shows the hourglass for the lifetime of the guard, also when the work it guards ends early.
+class BusyGuard final {
+public:
+    explicit BusyGuard(BusyPointer &pointer);
+    ~BusyGuard();
+    BusyGuard(const BusyGuard &) = delete;
+    BusyGuard &operator=(const BusyGuard &) = delete;
+
+private:
+    BusyPointer &m_pointer;
+};
+
+// A pointer that never changes, for work done without a desktop.
+class NoBusyPointer final : public BusyPointer {
+protected:
+    void show(bool) override {}
+};
 
 } // namespace platform

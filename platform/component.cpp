@@ -5,12 +5,13 @@
 
 namespace platform {
 
-Component createComponent(const QString &classId, QWidget *parent, EventSink *sink, const PropertyBag *bag)
+Component createComponent(const QString &classId, QWidget *parent, const Services &services, EventSink *sink,
+                          const PropertyBag *bag)
 {
     ComponentFactory *factory = componentFactory(classId);
     if (!factory)
         return {};
-    QWidget *widget = factory->createInstance(parent);
+    QWidget *widget = factory->createInstance(parent, services);
     auto *dispatch = qobject_cast<DispatchObject *>(widget);
     if (!dispatch) {
         delete widget;

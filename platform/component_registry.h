@@ -13,12 +13,15 @@ QT_END_NAMESPACE
 
 namespace platform {
 
+struct Services;
+
 // What a component plugin exports: it makes instances of its one class. An instance is
-// a QWidget that also implements DispatchObject; it is not yet initialised.
+// a QWidget that also implements DispatchObject; it is not yet initialised. It asks and
+// shows through the services of its host, which outlive it.
 class ComponentFactory {
 public:
     virtual ~ComponentFactory() = default;
-    virtual QWidget *createInstance(QWidget *parent) = 0;
+    virtual QWidget *createInstance(QWidget *parent, const Services &services) = 0;
 };
 
 // A component plugin as its metadata ("ClassId", "TypeLibrary", "Description") names it.
@@ -43,5 +46,5 @@ ComponentFactory *componentFactory(const QString &classId);
 
 } // namespace platform
 
-#define PLATFORM_COMPONENT_FACTORY_IID "Pavisto.Platform.ComponentFactory/1.0"
+#define PLATFORM_COMPONENT_FACTORY_IID "Pavisto.Platform.ComponentFactory/2.0"
 Q_DECLARE_INTERFACE(platform::ComponentFactory, PLATFORM_COMPONENT_FACTORY_IID)

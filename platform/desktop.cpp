@@ -1,7 +1,5 @@
 #include "desktop.h"
 
-#include "busy_pointer.h"
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCursor>
@@ -11,55 +9,44 @@
 #include <QProcess>
 
 namespace platform {
-namespace {
 
-class QtDesktop final : public Desktop {
-public:
-    void setClipboardText(const QString &text) override { QGuiApplication::clipboard()->setText(text); }
-    QString clipboardText() const override { return QGuiApplication::clipboard()->text(); }
-    void setClipboardImage(const QImage &image) override { QGuiApplication::clipboard()->setImage(image); }
-    QImage clipboardImage() const override { return QGuiApplication::clipboard()->image(); }
+void QtDesktop::setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }
 
-    bool hasDefaultPrinter() const override { return !QPrinterInfo::defaultPrinter().isNull(); }
+QString QtDesktop::clipboardText() const { return QGuiApplication::clipboard()->text(); }
 
-    std::unique_ptr<QPrinter> defaultPrinter() override
-    {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull())
-            return nullptr;
-        return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
+void QtDesktop::setClipboardImage(const QImage &image) { QGuiApplication::clipboard()->setImage(image); }
 
-    bool startProgram(const QString &program, const QStringList &arguments) override
-    {
-        return !program.isEmpty() && QProcess::startDetached(program, arguments);
-    }
+QImage QtDesktop::clipboardImage() const { return QGuiApplication::clipboard()->image(); }
 
-    QString programFolder() const override { return QCoreApplication::applicationDirPath(); }
-    QString programVersion() const override
-    {
-        const QString version = QCoreApplication::applicationVersion();
-        return version.isEmpty() ? QStringLiteral(PAVISTO_VERSION) : version;
-    }
-};
+bool QtDesktop::hasDefaultPrinter() const { return !QPrinterInfo::defaultPrinter().isNull(); }
 
-QtDesktop realDesktop;
-Desktop *installed = nullptr;
-
-} // namespace
-
-Desktop &desktop() { return installed ? *installed : realDesktop; }
-
-void setDesktop(Desktop *standIn) { installed = standIn; }
-
-void installBusyPointerCursor()
+std::unique_ptr<QPrinter> QtDesktop::defaultPrinter()
 {
-    setBusyPointerHandler([](bool busy) {
-        if (busy)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else
-            QGuiApplication::restoreOverrideCursor();
-    });
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+bool QtDesktop::startProgram(const QString &program, const QStringList &arguments)
+{
+    return !program.isEmpty() && QProcess::startDetached(program, arguments);
+}
+
+QString QtDesktop::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString QtDesktop::programVersion() const
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(PAVISTO_VERSION) : version;
+}
+
+void QtDesktop::show(bool busy)
+{
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace platform

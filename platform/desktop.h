@@ -1,5 +1,7 @@
 #pragma once
 
+#include "busy_pointer.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -12,9 +14,10 @@ QT_END_NAMESPACE
 
 namespace platform {
 
-// The desktop services the programs call on, behind one interface so that a test can
-// install a stand-in and observe them.
-class Desktop {
+// The desktop services the programs call on, behind one interface handed to whoever needs
+// them, so that a test can give a stand-in and observe them. The hourglass pointer is one
+// of them.
+class Desktop : public BusyPointer {
 public:
     virtual ~Desktop() = default;
 
@@ -37,13 +40,22 @@ public:
     virtual QString programVersion() const = 0;
 };
 
-// The desktop services in use: the real ones until a stand-in is installed.
-Desktop &desktop();
-// Installs a stand-in (nullptr restores the real services). The caller keeps ownership.
-void setDesktop(Desktop *standIn);
+// The real services, over Qt: the system clipboard, the default printer, QProcess, the
+// application's folder and version, and the override cursor as the hourglass.
+class QtDesktop final : public Desktop {
+public:
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() const override;
+    void setClipboardImage(const QImage &image) override;
+    QImage clipboardImage() const override;
+    bool hasDefaultPrinter() const override;
+    std::unique_ptr<QPrinter> defaultPrinter() override;
+    bool startProgram(const QString &program, const QStringList &arguments) override;
+    QString programFolder() const override;
+    QString programVersion() const override;
 
-// Lets platform::BusyPointer show the wait cursor through the application's override
-// cursor. Call once the QApplication exists.
-void installBusyPointerCursor();
+protected:
+    void show(bool busy) override;
+};
 
 } // namespace platform

@@ -35,8 +35,8 @@ struct FileRequest {
     QString fileName; // preset name, may be empty
 };
 
-// Every modal question the programs ask goes through this interface, so tests can
-// answer it from a script instead of a window. An empty optional means cancelled.
+// Every modal question the programs ask goes through this interface, handed to whoever
+// asks, so tests can answer it from a script instead of a window. An empty optional means cancelled.
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -49,14 +49,16 @@ public:
     virtual std::optional<quint32> color(quint32 initial) = 0;
 };
 
-// The prompts every component of the process uses. Until a host installs its own
-// (the viewer installs real dialogs), questions are answered silently: the first
-// button of the set, empty input, cancelled file and colour dialogs.
-Prompts &prompts();
-
-// Installs the process-wide prompts; nullptr restores the silent default.
-// The caller keeps ownership and must outlive its use.
-void setPrompts(Prompts *prompts);
+// Answers without asking: the first button of the set, empty input, cancelled file and
+// colour dialogs. For work that runs where nobody can be asked.
+class SilentPrompts final : public Prompts {
+public:
+    MessageAnswer message(const MessageRequest &request) override;
+    std::optional<QString> input(const InputRequest &) override { return QString(); }
+    std::optional<QString> openFileName(const FileRequest &) override { return std::nullopt; }
+    std::optional<QString> saveFileName(const FileRequest &) override { return std::nullopt; }
+    std::optional<quint32> color(quint32) override { return std::nullopt; }
+};
 
 // The answer of a box closed without pressing a button, by Escape or by its title bar's
 // close box: Cancel wherever the set has it, No on a Yes/No box, Abort on
@@ -64,7 +66,8 @@ void setPrompts(Prompts *prompts);
 // Cancel is offered, as No goes on and may throw work away.
 MessageAnswer escapeAnswer(MessageButtons buttons);
 
-// Shorthand for a message box.
-MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon, const QString &title);
+// Shorthand for a message box asked through the prompts.
+MessageAnswer messageBox(Prompts &prompts, const QString &text, MessageButtons buttons, MessageIcon icon,
+                         const QString &title);
 
 } // namespace platform

@@ -2,23 +2,11 @@
 
 namespace platform {
 
-ScriptedPrompts::ScriptedPrompts() { setPrompts(this); }
-
-ScriptedPrompts::~ScriptedPrompts()
-{
-    if (&prompts() == this)
-        setPrompts(nullptr);
-}
-
 MessageAnswer ScriptedPrompts::message(const MessageRequest &request)
 {
     m_records.append({Kind::Message, request.text, request.title, request.icon, request.buttons, {}, {}});
-    if (m_answers.empty()) {
-        setPrompts(nullptr);
-        const MessageAnswer fallback = prompts().message(request);
-        setPrompts(this);
-        return fallback;
-    }
+    if (m_answers.empty())
+        return m_silent.message(request);
     const MessageAnswer answer = m_answers.front();
     m_answers.pop_front();
     return answer;

@@ -26,9 +26,6 @@ public:
         QString fileName;
     };
 
-    ScriptedPrompts();           // installs itself
-    ~ScriptedPrompts() override; // restores the silent default
-
     void queueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
     // A null optional answers a dialog or input box with Cancel.
     void queueText(std::optional<QString> text) { m_texts.push_back(std::move(text)); }
@@ -46,6 +43,7 @@ public:
 private:
     std::optional<QString> nextText(std::optional<QString> fallback);
 
+    SilentPrompts m_silent;
     std::deque<MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_texts;
     std::deque<std::optional<quint32>> m_colors;

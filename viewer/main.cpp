@@ -1,7 +1,6 @@
 #include "viewer/command_line.h"
 #include "viewer/mainwindow/frmmain.h"
 
-#include "platform/busy_pointer.h"
 #include "platform/desktop.h"
 #include "platform/qt_prompts.h"
 
@@ -22,13 +21,10 @@ int main(int argc, char *argv[])
     pavisto::describeCommandLine(commandLine);
     commandLine.process(app);
 
-    // Real dialogs and the hourglass pointer; the main window counts the open dialogs
-    // on top of these prompts.
+    // Real dialogs and desktop services for the main window, its board and its dialogs.
     platform::QtPrompts prompts;
-    platform::setPrompts(&prompts);
-    platform::installBusyPointerCursor();
-
-    FrmMain window;
+    platform::QtDesktop desktop;
+    FrmMain window(platform::Services{prompts, desktop});
     prompts.setParent(&window);
     window.show();
     pavisto::openFileArgument(window, commandLine);

@@ -4,6 +4,8 @@
 #include "process_status.h"
 #include "silent_host.h"
 
+#include "platform/busy_pointer.h"
+#include "platform/prompts.h"
 #include "viewer/database/database_commands.h"
 #include "viewer/database/file_io.h"
 #include "viewer/database/game_list_model.h"
@@ -63,7 +65,9 @@ int main(int argc, char **argv)
 
     GameListModel list(state.Games);
     SilentHost host;
-    DatabaseCommands commands(state, list, host);
+    platform::SilentPrompts prompts;
+    platform::NoBusyPointer pointer;
+    DatabaseCommands commands(state, list, host, prompts, pointer);
     const double fillSeconds = bestSeconds(10, [&] { commands.FillGameList(); });
     qsizetype listChars = 0;
     const double entriesSeconds = bestSeconds(3, [&] {

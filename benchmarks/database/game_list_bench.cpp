@@ -10,6 +10,8 @@
 #include "process_status.h"
 #include "silent_host.h"
 
+#include "platform/busy_pointer.h"
+#include "platform/prompts.h"
 #include "viewer/database/database_commands.h"
 #include "viewer/database/file_io.h"
 #include "viewer/database/game_list_model.h"
@@ -54,7 +56,9 @@ int measure(const QString &path)
     ViewerState state;
     GameListModel list(state.Games);
     ListWindow window(list);
-    DatabaseCommands commands(state, list, window);
+    platform::SilentPrompts prompts;
+    platform::NoBusyPointer pointer;
+    DatabaseCommands commands(state, list, window, prompts, pointer);
 
     resetPeak();
     const long baseKb = processStatusKb("VmRSS:");

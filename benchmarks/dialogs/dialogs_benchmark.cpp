@@ -6,7 +6,9 @@
 #include "viewer/mainwindow/frmmain.h"
 
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/scripted_prompts.h"
+#include "platform/services.h"
 #include "viewer/database/pgn_import.h"
 
 #include <QAction>
@@ -65,7 +67,8 @@ void FindLastFromTheDialog(benchmark::State &state)
 {
     QTemporaryDir dir;
     platform::ScriptedPrompts prompts;
-    FrmMain window(pavisto::StartupFileLocation{dir.path(), dir.path()});
+    platform::QtDesktop desktop;
+    FrmMain window(platform::Services{prompts, desktop}, pavisto::StartupFileLocation{dir.path(), dir.path()});
     prompts.queueText(BigFile);
     window.Toolbar1_ButtonClick(QStringLiteral("Open"));
     window.menuItem(QStringLiteral("mnuEditFind"))->trigger();

@@ -4,7 +4,9 @@
 #include "viewer/mainwindow/hosted_board.h"
 
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/scripted_prompts.h"
+#include "platform/services.h"
 #include "viewer/database/pgn_import.h"
 
 #include <QApplication>
@@ -32,12 +34,13 @@ QByteArray bigFileBytes()
 struct Window {
     QTemporaryDir dir;
     platform::ScriptedPrompts prompts;
+    platform::QtDesktop desktop;
     std::unique_ptr<FrmMain> window;
 
     Window()
     {
         pavisto::StartupFileLocation location{dir.path(), dir.path()};
-        window = std::make_unique<FrmMain>(location);
+        window = std::make_unique<FrmMain>(platform::Services{prompts, desktop}, location);
         window->show();
         QApplication::processEvents();
     }

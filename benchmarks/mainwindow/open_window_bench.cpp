@@ -13,7 +13,9 @@
 #include "viewer/mainwindow/frmmain.h"
 
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/scripted_prompts.h"
+#include "platform/services.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,7 +60,8 @@ int measure(const QString &path)
     const qint64 size = QFileInfo(path).size();
     QTemporaryDir dir;
     platform::ScriptedPrompts prompts;
-    FrmMain window(pavisto::StartupFileLocation{dir.path(), dir.path()});
+    platform::QtDesktop desktop;
+    FrmMain window(platform::Services{prompts, desktop}, pavisto::StartupFileLocation{dir.path(), dir.path()});
     window.show();
     QApplication::processEvents();
     auto *list = window.findChild<QTableView *>(QStringLiteral("lstPGNFiles"));

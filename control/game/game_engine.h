@@ -19,7 +19,7 @@ namespace tolvar {
 // left to the dispatch layer. Events go out synchronously through raiseEvent().
 class GameEngine : public RulesEngine {
 public:
-    GameEngine() = default;
+    using RulesEngine::RulesEngine;
 
     // --- game record (game_record.cpp) --------------------------------------------
     bool ImportError = false;  // a move of the replayed movetext was not made

@@ -58,7 +58,7 @@ void GameEngine::ReadGame()
 {
     {
         // The pointer is normal again before any message is shown.
-        platform::BusyPointer busy;
+        const platform::BusyGuard busy(busyPointer());
         ImportError = false;
         setCellsVisible(false);
         Ply = 0;

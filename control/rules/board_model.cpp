@@ -2,8 +2,10 @@
 
 namespace tolvar {
 
-RulesEngine::RulesEngine()
+RulesEngine::RulesEngine(platform::BusyPointer *busyPointer)
 {
+    static platform::NoBusyPointer still;
+    m_busyPointer = busyPointer ? busyPointer : &still;
     BuildSquares();
     PlaceStartingPieces();
     SetupNewGame();

@@ -6,6 +6,8 @@
 
 #include "control/rules/chess/position.h"
 
+#include "platform/busy_pointer.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,8 +27,9 @@ namespace tolvar {
 class RulesEngine {
 public:
     // Builds the 64 cells, places the start position and resets the game. No event is
-    // raised, since no handler can be connected yet.
-    RulesEngine();
+    // raised, since no handler can be connected yet. Long work shows the hourglass of the
+    // pointer given (the control's host's); without one nothing is shown.
+    explicit RulesEngine(platform::BusyPointer *busyPointer = nullptr);
     virtual ~RulesEngine() = default;
     // An engine is one board's state: copies would share its event handler.
     RulesEngine(const RulesEngine &) = delete;
@@ -291,7 +294,11 @@ protected:
     // rook, bishop or knight) when a pawn reaches its last rank.
     chess::Move moveInProgress() const;
 
+    // The hourglass of the control's host (one that never shows when there is none).
+    platform::BusyPointer &busyPointer() const { return *m_busyPointer; }
+
 private:
+    platform::BusyPointer *m_busyPointer;
     void markChanged(int index) { m_changedCells |= std::uint64_t{1} << (index - 1); }
 
     // fen.cpp

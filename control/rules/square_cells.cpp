@@ -26,7 +26,7 @@ PieceImage imageForCode(PieceCode code)
 
 void RulesEngine::BuildSquares()
 {
-    platform::BusyPointer busy;
+    const platform::BusyGuard busy(busyPointer());
     std::int32_t x = CellMarginTwips;
     std::int32_t y = CellMarginTwips;
     bool toggle = false;

@@ -3,6 +3,7 @@
 #include "board_panel.h"
 #include "control/typelib/tolvar_typelib.h"
 #include "notice_messages.h"
+#include "platform/desktop.h"
 #include "platform/system_colors.h"
 #include "platform/units.h"
 #include "resources/pieces/piece_images.h"
@@ -65,7 +66,9 @@ void setPointSize(QLabel *label, qreal pointSize)
 
 } // namespace
 
-TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
+TolvarControl::TolvarControl(QWidget *parent, const platform::Services *services)
+    : QWidget(parent), m_engine(services ? &services->desktop : nullptr),
+      m_prompts(services ? &services->prompts : &m_silentPrompts)
 {
     setObjectName(QStringLiteral("Tolvar"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -74,7 +77,7 @@ TolvarControl::TolvarControl(QWidget *parent) : QWidget(parent)
     resize(ControlSize);
     layoutSurface();
     m_engine.setEventHandler([this](EngineEvent event) { engineEvent(event); });
-    m_engine.setNoticeHandler(showNoticeMessage);
+    m_engine.setNoticeHandler([this](EngineNotice notice) { showNoticeMessage(*m_prompts, notice); });
 }
 
 TolvarControl::~TolvarControl() { m_engine.setEventHandler({}); }

@@ -2,6 +2,8 @@
 
 #include "control/game/game_engine.h"
 #include "platform/dispatch_object.h"
+#include "platform/prompts.h"
+#include "platform/services.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -25,7 +27,8 @@ class TolvarControl final : public QWidget, public platform::DispatchObject {
     Q_INTERFACES(platform::DispatchObject)
 
 public:
-    explicit TolvarControl(QWidget *parent = nullptr);
+    // Notices and the hourglass go to the host's services; without them nothing is shown.
+    explicit TolvarControl(QWidget *parent = nullptr, const platform::Services *services = nullptr);
     ~TolvarControl() override;
 
     // DispatchObject
@@ -117,6 +120,9 @@ private:
     void swapCellPlaces();
 
     GameEngine m_engine;
+    // The engine's notices are asked through the host's prompts, else answered silently.
+    platform::SilentPrompts m_silentPrompts;
+    platform::Prompts *m_prompts;
     Fields m_fields;
     Surface m_surface;
     platform::EventSink *m_sink = nullptr;

@@ -1,5 +1,6 @@
 // The plugin that registers the board control under its class identifier.
 #include "platform/component_registry.h"
+#include "platform/services.h"
 #include "tolvar_control.h"
 
 namespace tolvar {
@@ -10,7 +11,10 @@ class TolvarFactory final : public QObject, public platform::ComponentFactory {
     Q_INTERFACES(platform::ComponentFactory)
 
 public:
-    QWidget *createInstance(QWidget *parent) override { return new TolvarControl(parent); }
+    QWidget *createInstance(QWidget *parent, const platform::Services &services) override
+    {
+        return new TolvarControl(parent, &services);
+    }
 };
 
 } // namespace tolvar

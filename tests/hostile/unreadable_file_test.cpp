@@ -8,6 +8,7 @@
 #include "viewer/database/pgn_import.h"
 #include "viewer/database/startup_file.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/scripted_prompts.h"
 
 #include <QDir>
@@ -35,10 +36,11 @@ class OpenUnreadable : public testing::Test {
 protected:
     QTemporaryDir dir;
     platform::ScriptedPrompts script;
+    platform::NoBusyPointer pointer;
     ViewerState state;
     GameListModel list{state.Games};
     test::FakeHost host{state};
-    DatabaseCommands commands{state, list, host};
+    DatabaseCommands commands{state, list, host, script, pointer};
 
     void SetUp() override
     {

@@ -5,10 +5,11 @@
 
 using namespace platform;
 
-TEST(Prompts, SilentDefaultTakesFirstButtonAndCancelsDialogs)
+TEST(Prompts, SilentTakesFirstButtonAndCancelsDialogs)
 {
-    EXPECT_EQ(messageBox("x", MessageButtons::YesNoCancel, MessageIcon::Question, "t"), MessageAnswer::Yes);
-    EXPECT_EQ(prompts().openFileName({"Open", "*.pgn", {}}), std::nullopt);
+    SilentPrompts silent;
+    EXPECT_EQ(messageBox(silent, "x", MessageButtons::YesNoCancel, MessageIcon::Question, "t"), MessageAnswer::Yes);
+    EXPECT_EQ(silent.openFileName({"Open", "*.pgn", {}}), std::nullopt);
 }
 
 TEST(Prompts, ScriptedAnswersInOrderAndRecordsEveryPrompt)
@@ -18,12 +19,12 @@ TEST(Prompts, ScriptedAnswersInOrderAndRecordsEveryPrompt)
     script.queueText(QStringLiteral("/tmp/a.pgn"));
     script.queueText(std::nullopt);
 
-    EXPECT_EQ(messageBox("Save changes?", MessageButtons::YesNoCancel, MessageIcon::Question, "Pavisto"),
+    EXPECT_EQ(messageBox(script, "Save changes?", MessageButtons::YesNoCancel, MessageIcon::Question, "Pavisto"),
               MessageAnswer::No);
-    EXPECT_EQ(prompts().saveFileName({"Save As", "PGN|*.pgn", "x.pgn"}), QStringLiteral("/tmp/a.pgn"));
-    EXPECT_EQ(prompts().openFileName({"Open", "PGN|*.pgn", {}}), std::nullopt);
+    EXPECT_EQ(script.saveFileName({"Save As", "PGN|*.pgn", "x.pgn"}), QStringLiteral("/tmp/a.pgn"));
+    EXPECT_EQ(script.openFileName({"Open", "PGN|*.pgn", {}}), std::nullopt);
     // Nothing queued: the silent answer, still recorded.
-    EXPECT_EQ(messageBox("Done", MessageButtons::Ok, MessageIcon::Information, "Pavisto"), MessageAnswer::Ok);
+    EXPECT_EQ(messageBox(script, "Done", MessageButtons::Ok, MessageIcon::Information, "Pavisto"), MessageAnswer::Ok);
 
     ASSERT_EQ(script.records().size(), 4);
     EXPECT_EQ(script.records()[0].text, "Save changes?");
@@ -33,23 +34,15 @@ TEST(Prompts, ScriptedAnswersInOrderAndRecordsEveryPrompt)
     EXPECT_EQ(script.records()[3].title, "Pavisto");
 }
 
-TEST(Prompts, ScriptedUninstallsOnDestruction)
-{
-    {
-        ScriptedPrompts script;
-        EXPECT_EQ(&prompts(), &script);
-    }
-    EXPECT_EQ(prompts().openFileName({}), std::nullopt);
-}
-
 TEST(BusyPointer, NestedGuardsTurnThePointerOnceAndBack)
 {
-    QList<bool> calls;
-    setBusyPointerHandler([&](bool busy) { calls.append(busy); });
+    struct Recording final : BusyPointer {
+        QList<bool> calls;
+        void show(bool busy) override { calls.append(busy); }
+    } pointer;
     {
-        BusyPointer outer;
-        BusyPointer inner;
+        const BusyGuard outer(pointer);
+        const BusyGuard inner(pointer);
     }
-    setBusyPointerHandler({});
-    EXPECT_EQ(calls, (QList<bool>{true, false}));
+    EXPECT_EQ(pointer.calls, (QList<bool>{true, false}));
 }

@@ -4,6 +4,8 @@
 #include "platform/desktop.h"
 #include "platform/property_bag.h"
 #include "platform/qt_prompts.h"
+#include "platform/scripted_prompts.h"
+#include "platform/services.h"
 #include "platform/system_colors.h"
 #include "platform/window_placement.h"
 #include "tests/platform/widget_test_app.h"
@@ -33,6 +35,9 @@ struct RecordingSink final : EventSink {
 class ComponentFramework : public testing::Test {
 protected:
     static void SetUpTestSuite() { addComponentSearchPath(QStringLiteral(PROBE_PLUGIN_DIR)); }
+    ScriptedPrompts prompts;
+    QtDesktop desktop;
+    Services services{prompts, desktop};
     QWidget host;
 };
 
@@ -45,14 +50,14 @@ TEST_F(ComponentFramework, FindsThePluginByItsClassIdentifier)
     EXPECT_EQ(info->typeLibrary, "ProbeLib");
     EXPECT_EQ(info->description, "Component framework probe");
     EXPECT_FALSE(findComponent(QStringLiteral("Pavisto.Nothing")));
-    EXPECT_FALSE(createComponent(QStringLiteral("Pavisto.Nothing"), &host));
-    EXPECT_FALSE(createComponent(QString(), &host));
+    EXPECT_FALSE(createComponent(QStringLiteral("Pavisto.Nothing"), &host, services));
+    EXPECT_FALSE(createComponent(QString(), &host, services));
 }
 
 TEST_F(ComponentFramework, NewInstanceHearsItsInitialisationAndIsCalledByIdentifier)
 {
     RecordingSink sink;
-    const Component probe = createComponent(QStringLiteral("Pavisto.Probe"), &host, &sink);
+    const Component probe = createComponent(QStringLiteral("Pavisto.Probe"), &host, services, &sink);
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe.widget->parent(), &host);
     EXPECT_EQ(probe.dispatch->getProperty(1), QVariant(QStringLiteral("new")));
@@ -64,13 +69,19 @@ TEST_F(ComponentFramework, NewInstanceHearsItsInitialisationAndIsCalledByIdentif
     EXPECT_EQ(arguments[0].toInt(), 42);
     EXPECT_FALSE(invoke(*probe.dispatch, 2)); // wrong argument count
     EXPECT_EQ(sink.log, (QStringList{"event 1", "changed Text", "event 7"}));
+
+    // The component asks through the prompts of the host that created it.
+    QVariantList none;
+    EXPECT_TRUE(probe.dispatch->invoke(3, none));
+    ASSERT_EQ(prompts.records().size(), 1);
+    EXPECT_EQ(prompts.records()[0].title, "Probe");
 }
 
 TEST_F(ComponentFramework, LoadedInstanceReadsItsBagAndSavesOnlyChanges)
 {
     PropertyBag bag;
     bag.write("Text", QStringLiteral("stored"), QStringLiteral("new"));
-    const Component probe = createComponent(QStringLiteral("Pavisto.Probe"), &host, nullptr, &bag);
+    const Component probe = createComponent(QStringLiteral("Pavisto.Probe"), &host, services, nullptr, &bag);
     ASSERT_TRUE(probe);
     EXPECT_EQ(probe.dispatch->getProperty(1), QVariant(QStringLiteral("stored")));
 
@@ -116,45 +127,23 @@ TEST(QtPromptsFilter, PairsOfCaptionAndPatternBecomeQtFilters)
         EXPECT_EQ(toQtFileFilter(QString::fromLatin1(row.in)), QString::fromLatin1(row.out)) << row.in;
 }
 
-TEST(Desktop, BusyPointerShowsTheWaitCursorWhileGuarded)
+TEST(Desktop, TheHourglassIsTheWaitCursorWhileGuarded)
 {
-    installBusyPointerCursor();
+    QtDesktop desktop;
     {
-        BusyPointer busy;
+        const BusyGuard busy(desktop);
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    setBusyPointerHandler({});
 }
 
-TEST(Desktop, AStandInReplacesTheRealServices)
+TEST(Desktop, RealServicesNameTheProgramAndRefuseAnEmptyCommand)
 {
-    struct StandIn final : Desktop {
-        QStringList started;
-        void setClipboardText(const QString &) override {}
-        QString clipboardText() const override { return {}; }
-        void setClipboardImage(const QImage &) override {}
-        QImage clipboardImage() const override { return {}; }
-        bool hasDefaultPrinter() const override { return false; }
-        std::unique_ptr<QPrinter> defaultPrinter() override { return nullptr; }
-        bool startProgram(const QString &program, const QStringList &) override
-        {
-            started.append(program);
-            return true;
-        }
-        QString programFolder() const override { return QStringLiteral("/opt/pavisto"); }
-        QString programVersion() const override { return QStringLiteral("9.9.9"); }
-    } standIn;
-
-    EXPECT_FALSE(desktop().programVersion().isEmpty());
-    EXPECT_FALSE(desktop().startProgram(QString(), {}));
-    setDesktop(&standIn);
-    desktop().startProgram(QStringLiteral("editor"), {QStringLiteral("game.pgn")});
-    EXPECT_EQ(standIn.started, QStringList{"editor"});
-    EXPECT_EQ(desktop().programFolder(), "/opt/pavisto");
-    setDesktop(nullptr);
-    EXPECT_EQ(desktop().programFolder(), QCoreApplication::applicationDirPath());
+    QtDesktop desktop;
+    EXPECT_FALSE(desktop.programVersion().isEmpty());
+    EXPECT_FALSE(desktop.startProgram(QString(), {}));
+    EXPECT_EQ(desktop.programFolder(), QCoreApplication::applicationDirPath());
 }
 
 TEST(QtPromptsDialogs, MessageBoxShowsTheRequestAndMapsThePressedButton)

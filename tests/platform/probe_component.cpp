@@ -1,9 +1,11 @@
 // A minimal component plugin for the component framework's tests: one property
 // (id 1, a text), one method (id 2) that doubles its by-reference argument and raises
-// event 7, and a property bag key "Text".
+// event 7, one method (id 3) that asks its host's prompts, and a property bag key "Text".
 #include "platform/component_registry.h"
 #include "platform/dispatch_object.h"
+#include "platform/prompts.h"
 #include "platform/property_bag.h"
+#include "platform/services.h"
 
 #include <QWidget>
 
@@ -14,7 +16,10 @@ class ProbeWidget final : public QWidget, public platform::DispatchObject {
     Q_INTERFACES(platform::DispatchObject)
 
 public:
-    explicit ProbeWidget(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("probe")); }
+    ProbeWidget(QWidget *parent, platform::Prompts &prompts) : QWidget(parent), m_prompts(prompts)
+    {
+        setObjectName(QStringLiteral("probe"));
+    }
 
     std::optional<QVariant> getProperty(platform::DispId id) override
     {
@@ -33,6 +38,11 @@ public:
     }
     std::optional<QVariant> invoke(platform::DispId id, QVariantList &arguments) override
     {
+        if (id == 3) {
+            platform::messageBox(m_prompts, QStringLiteral("Probe asks"), platform::MessageButtons::Ok,
+                                 platform::MessageIcon::None, QStringLiteral("Probe"));
+            return QVariant();
+        }
         if (id != 2 || arguments.size() != 1)
             return std::nullopt;
         arguments[0] = arguments[0].toInt() * 2;
@@ -61,6 +71,7 @@ public:
     }
 
 private:
+    platform::Prompts &m_prompts;
     QString m_text;
     platform::EventSink *m_sink = nullptr;
 };
@@ -71,7 +82,10 @@ class ProbeFactory final : public QObject, public platform::ComponentFactory {
     Q_INTERFACES(platform::ComponentFactory)
 
 public:
-    QWidget *createInstance(QWidget *parent) override { return new ProbeWidget(parent); }
+    QWidget *createInstance(QWidget *parent, const platform::Services &services) override
+    {
+        return new ProbeWidget(parent, services.prompts);
+    }
 };
 
 } // namespace

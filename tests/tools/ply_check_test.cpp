@@ -75,8 +75,9 @@ TEST_P(PlyCheck, CountsEachDifferenceOnce)
         EXPECT_EQ(tally.differences[kind], row.expected.count(static_cast<Difference>(kind))) << differenceNames[kind];
     EXPECT_EQ(tally.examples.size(), row.expected.size());
     // After a FEN difference the check goes on from the reference's position.
-    if (row.expected.count(Difference::Fen))
+    if (row.expected.count(Difference::Fen)) {
         EXPECT_EQ(writeFen(position), writeFen(readFen(row.ply.fenAfter).position));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlyCheck, testing::ValuesIn(rows),

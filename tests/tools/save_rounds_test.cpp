@@ -52,8 +52,8 @@ TEST(SaveRounds, SmallGamesThatOnceChangedStayTheSame)
         "[Event \"E\"]\n\n{before} 1. e4 {one\n\ntwo} e5 $1 !? *\n",
         // Games without tags: the tag list shows their first movetext line, which the
         // annotated list breaks elsewhere, and a comment may come to open their movetext.
-        "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6\n8. c3 O-O *\n\n"
-        "[Event \"E\"]\n\n1. d4 *\n",
+        ("1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6\n8. c3 O-O *\n\n"
+         "[Event \"E\"]\n\n1. d4 *\n"),
         "{before} 1. e4 e5 *\n\n1. d4 d5 *\n",
     };
     // A comment before the first move, the one place where a game without tags would

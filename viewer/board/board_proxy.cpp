@@ -59,11 +59,12 @@ void BoardProxy::put(const T &value)
     setProperty(Id, ValueOf<Id>::to(value));
 }
 
-BoardProxy BoardProxy::create(QWidget *parent, platform::EventSink *sink, const platform::PropertyBag *bag)
+BoardProxy BoardProxy::create(QWidget *parent, const platform::Services &services, platform::EventSink *sink,
+                              const platform::PropertyBag *bag)
 {
     const auto classId = tolvar::typelib::ClassId;
-    return BoardProxy(
-        platform::createComponent(QString::fromLatin1(classId.data(), qsizetype(classId.size())), parent, sink, bag));
+    return BoardProxy(platform::createComponent(QString::fromLatin1(classId.data(), qsizetype(classId.size())), parent,
+                                                services, sink, bag));
 }
 
 QVariant BoardProxy::property(DispId dispId) const

@@ -19,7 +19,7 @@ public:
 
     // Creates a board in parent (see createComponent); an invalid proxy when the
     // control is not installed.
-    static BoardProxy create(QWidget *parent, platform::EventSink *sink = nullptr,
+    static BoardProxy create(QWidget *parent, const platform::Services &services, platform::EventSink *sink = nullptr,
                              const platform::PropertyBag *bag = nullptr);
 
     BoardProxy() = default;

@@ -37,11 +37,10 @@ bool sameFile(const QString &a, const QString &b)
     return first.absoluteFilePath() == second.absoluteFilePath();
 }
 
-std::optional<QString> chooseFile(bool forSaving)
+std::optional<QString> chooseFile(platform::Prompts &prompts, bool forSaving)
 {
     const platform::FileRequest request{QString(), PgnFilter, QString()};
-    std::optional<QString> path =
-        forSaving ? platform::prompts().saveFileName(request) : platform::prompts().openFileName(request);
+    std::optional<QString> path = forSaving ? prompts.saveFileName(request) : prompts.openFileName(request);
     if (path && path->isEmpty())
         path.reset();
     return path;
@@ -49,13 +48,14 @@ std::optional<QString> chooseFile(bool forSaving)
 
 } // namespace
 
-DatabaseCommands::DatabaseCommands(ViewerState &state, GameListModel &list, DatabaseHost &host)
-    : m_state(state), m_list(list), m_host(host)
+DatabaseCommands::DatabaseCommands(ViewerState &state, GameListModel &list, DatabaseHost &host,
+                                   platform::Prompts &prompts, platform::BusyPointer &busyPointer)
+    : m_state(state), m_list(list), m_host(host), m_prompts(prompts), m_busyPointer(busyPointer)
 {}
 
 void DatabaseCommands::ClearDatabase()
 {
-    const platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_busyPointer);
     m_state.Games.clear();
     m_state.GameResultText.clear();
     m_list.clear();
@@ -74,8 +74,8 @@ bool DatabaseCommands::AskSaveGame()
     bool goOn = true;
     if (m_host.gameChanged()) {
         const MessageAnswer answer = platform::messageBox(
-            QStringLiteral("The game has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
-            MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
+            m_prompts, QStringLiteral("The game has changed. Save changes before continuing?"),
+            MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
         goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveGame());
     }
     m_state.CancelPending = !goOn;
@@ -87,8 +87,8 @@ bool DatabaseCommands::AskSaveFile()
     bool goOn = true;
     if (m_state.FileChanged) {
         const MessageAnswer answer = platform::messageBox(
-            QStringLiteral("The PGN file has changed. Save changes before continuing?"), MessageButtons::YesNoCancel,
-            MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
+            m_prompts, QStringLiteral("The PGN file has changed. Save changes before continuing?"),
+            MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
         // A Save All that did not write the file must not let the caller throw the
         // games away.
         goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveAll());
@@ -101,7 +101,7 @@ void DatabaseCommands::open()
 {
     if (!askToKeepUnsavedWork())
         return;
-    const std::optional<QString> path = chooseFile(false);
+    const std::optional<QString> path = chooseFile(m_prompts, false);
     if (!path)
         return;
     openFile(*path);
@@ -109,7 +109,7 @@ void DatabaseCommands::open()
 
 void DatabaseCommands::openFile(const QString &path)
 {
-    std::optional<platform::BusyPointer> busy(std::in_place);
+    std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
     // A save of this file that was killed part way may have left its replacement beside it.
     removeAbandonedReplacements(path);
     // Taken before the read, so a change made while the file is read is noticed too.
@@ -125,7 +125,7 @@ void DatabaseCommands::openFile(const QString &path)
     });
     if (contents.error && contents.bytes.isEmpty()) {
         busy.reset();
-        platform::messageBox(*contents.error, MessageButtons::Ok, MessageIcon::None, QString());
+        platform::messageBox(m_prompts, *contents.error, MessageButtons::Ok, MessageIcon::None, QString());
         return;
     }
     loadContents(path, std::move(contents));
@@ -138,7 +138,7 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
     ClearDatabase();
     m_host.SetupNewGame();
     m_host.showProgress(path);
-    std::optional<platform::BusyPointer> busy(std::in_place);
+    std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
     // The games are read into a database of their own, so nothing the window paints
     // meanwhile reads a half-read one.
     GameDatabase imported;
@@ -154,12 +154,13 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
         busy.reset();
         // Without a file name, Save All asks for one.
         m_state.PGNFileName.clear();
-        platform::messageBox(*contents.error
+        platform::messageBox(m_prompts,
+                             *contents.error
                                  + QStringLiteral("\r\n\r\nOnly the first %1 games of the file could be read. "
                                                   "Save All will not write over the file with them.")
                                        .arg(result.count),
                              MessageButtons::Ok, MessageIcon::None, QString());
-        busy.emplace();
+        busy.emplace(m_busyPointer);
     }
     if (!contents.error)
         m_host.setCaption(CaptionPrefix + path);
@@ -174,7 +175,8 @@ void DatabaseCommands::loadContents(const QString &path, FileContents contents)
 bool DatabaseCommands::saveGame()
 {
     if (m_state.CurrentGameCut) {
-        platform::messageBox(QStringLiteral("This game has more moves than the board could load, so saving it would "
+        platform::messageBox(m_prompts,
+                             QStringLiteral("This game has more moves than the board could load, so saving it would "
                                             "cut it short. The game was not saved; the game in the file is "
                                             "unchanged."),
                              MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("Game Not Saved"));
@@ -203,10 +205,10 @@ bool DatabaseCommands::saveGame()
 
 void DatabaseCommands::saveGameAs()
 {
-    const std::optional<QString> path = chooseFile(true);
+    const std::optional<QString> path = chooseFile(m_prompts, true);
     if (!path || refuseToWriteOver(*path, true))
         return;
-    std::optional<platform::BusyPointer> busy(std::in_place);
+    std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
     const QString text = gameFileText(m_host.tagLines(), m_host.moveListText());
     const TextEncoding encoding = m_state.Games.isAllocated() ? m_state.Games.encoding() : TextEncoding::Utf8;
     if (const std::optional<QString> error = saveText(text, encoding, *path)) {
@@ -219,14 +221,14 @@ bool DatabaseCommands::saveAll()
 {
     if (m_list.totalCount() == 0) {
         platform::messageBox(
-            QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
+            m_prompts, QStringLiteral("There are no saved games to export.\r\n\r\nSave a PGN game and try again."),
             MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("No Games To Export"));
         return false;
     }
     if (!AskSaveGame())
         return false;
     if (m_state.PGNFileName.isEmpty()) {
-        const std::optional<QString> path = chooseFile(true);
+        const std::optional<QString> path = chooseFile(m_prompts, true);
         if (!path)
             return false;
         m_state.PGNFileName = *path;
@@ -236,7 +238,7 @@ bool DatabaseCommands::saveAll()
     }
     if (refuseToWriteOver(m_state.PGNFileName, false))
         return false;
-    std::optional<platform::BusyPointer> busy(std::in_place);
+    std::optional<platform::BusyGuard> busy(std::in_place, m_busyPointer);
     if (const std::optional<QString> error = saveDatabase(m_state.Games, m_state.PGNFileName)) {
         busy.reset();
         reportWriteFailure(m_state.PGNFileName, *error);
@@ -264,7 +266,6 @@ void DatabaseCommands::markAsDeleted()
     const int game = m_host.selectedGame();
     m_state.Games.setDeleted(game, deleted);
     m_list.gameMarked(game);
-    m_host.setDeleteButtonPressed(deleted);
     // The next Save All leaves the game out of the file (or puts it back).
     if (m_state.Games.contains(game))
         m_state.FileChanged = true;
@@ -275,11 +276,11 @@ void DatabaseCommands::close()
     if (!askToKeepUnsavedWork())
         return;
     const MessageAnswer answer = platform::messageBox(
-        QStringLiteral("This will remove all loaded games from memory. Do you want to continue ?"),
+        m_prompts, QStringLiteral("This will remove all loaded games from memory. Do you want to continue ?"),
         MessageButtons::YesNo, MessageIcon::Exclamation, QStringLiteral("Confirm Clear All Games"));
     if (answer != MessageAnswer::Yes)
         return;
-    const platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_busyPointer);
     m_state.PGNFileName.clear();
     m_state.PartlyReadFile.clear();
     m_state.FileChanged = false;
@@ -315,7 +316,7 @@ bool DatabaseCommands::refuseToWriteOver(const QString &path, bool oneGame)
     } else {
         return false;
     }
-    platform::messageBox(text, MessageButtons::Ok, MessageIcon::Exclamation,
+    platform::messageBox(m_prompts, text, MessageButtons::Ok, MessageIcon::Exclamation,
                          oneGame ? QStringLiteral("Save Game As") : QStringLiteral("Save All"));
     return true;
 }
@@ -326,7 +327,8 @@ void DatabaseCommands::reportWriteFailure(const QString &path, const QString &de
     // as it was.
     const QString outcome = fileStamp(path).exists ? QStringLiteral("The file on disk is unchanged.")
                                                    : QStringLiteral("No file was written.");
-    platform::messageBox(QStringLiteral("Could not save %1:\r\n%2\r\n\r\n%3").arg(path, description, outcome),
+    platform::messageBox(m_prompts,
+                         QStringLiteral("Could not save %1:\r\n%2\r\n\r\n%3").arg(path, description, outcome),
                          MessageButtons::Ok, MessageIcon::Exclamation, QStringLiteral("File Not Saved"));
 }
 
@@ -337,6 +339,7 @@ bool DatabaseCommands::mayWriteOverFile(const QString &path)
     if (!m_state.PGNFileStamp.exists || !now.exists || now == m_state.PGNFileStamp)
         return true;
     const MessageAnswer answer = platform::messageBox(
+        m_prompts,
         QStringLiteral("%1 has been changed by another program since it was opened here.\r\n\r\nWrite the games "
                        "shown here over it? Choose No to keep the file as it is; Save All As can save the games to "
                        "another file.")

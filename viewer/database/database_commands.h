@@ -4,6 +4,11 @@
 
 #include <QString>
 
+namespace platform {
+class BusyPointer;
+class Prompts;
+} // namespace platform
+
 namespace pavisto {
 
 class DatabaseHost;
@@ -11,10 +16,12 @@ class GameListModel;
 struct ViewerState;
 
 // The File and Edit commands that read, write or discard games, and the two
-// unsaved-changes prompts that guard them. Questions go through platform::prompts().
+// unsaved-changes prompts that guard them. Questions go through the prompts given, long
+// work shows the hourglass of the pointer given.
 class DatabaseCommands final {
 public:
-    DatabaseCommands(ViewerState &state, GameListModel &list, DatabaseHost &host);
+    DatabaseCommands(ViewerState &state, GameListModel &list, DatabaseHost &host, platform::Prompts &prompts,
+                     platform::BusyPointer &busyPointer);
 
     // Empties the database, the game list and the preview.
     void ClearDatabase();
@@ -61,6 +68,8 @@ private:
     ViewerState &m_state;
     GameListModel &m_list;
     DatabaseHost &m_host;
+    platform::Prompts &m_prompts;
+    platform::BusyPointer &m_busyPointer;
 };
 
 } // namespace pavisto

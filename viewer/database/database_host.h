@@ -39,7 +39,6 @@ public:
     virtual void clearPreview() {}                      // txtPreview
     virtual bool markDeletedChecked() const = 0;        // mnuEditmarkDeleted
     virtual void setMarkDeletedChecked(bool checked) = 0;
-    virtual void setDeleteButtonPressed(bool) {}
 
     // The progress window of the import.
     virtual void showProgress(const QString & /*path*/) {}

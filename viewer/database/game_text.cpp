@@ -144,9 +144,9 @@ QString wordAt(const QString &text, int position, int *wordStart)
     return text.mid(start, end - start);
 }
 
-std::optional<qint16> jumpTargetPly(const QString &style, const QString &word)
+std::optional<qint16> jumpTargetPly(pavisto::ListStyle style, const QString &word)
 {
-    if (style == QLatin1String("P")) {
+    if (style == pavisto::ListStyle::Paragraph) {
         const std::optional<double> value = numericValue(word);
         return value ? doublePly(*value) : std::nullopt;
     }

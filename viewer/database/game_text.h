@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer_modes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,6 @@ QString wordAt(const QString &text, int position, int *wordStart = nullptr);
 
 // The ply a double-click on the word of the move-list box jumps to: 2n for move n, taken
 // from a numeric word in style "P" and from the part before the first "." otherwise.
-std::optional<qint16> jumpTargetPly(const QString &style, const QString &word);
+std::optional<qint16> jumpTargetPly(pavisto::ListStyle style, const QString &word);
 
 } // namespace game_text

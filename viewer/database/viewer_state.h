@@ -2,6 +2,7 @@
 
 #include "file_io.h"
 #include "game_database.h"
+#include "viewer_modes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -12,16 +13,16 @@ namespace pavisto {
 // commands. One instance lives for the whole run.
 struct ViewerState {
     GameDatabase Games;
-    int CurrentGame = -1;                         // game on the main board, -1 for a new game
-    bool CurrentGameCut = false;                  // the board took only part of that game's moves
-    QString PGNFileName;                          // file last opened or written by Save All
-    FileStamp PGNFileStamp;                       // that file as it was then
-    bool FileChanged = false;                     // the database differs from the file
-    QString PartlyReadFile;                       // file of which Games holds only a part: never written over
-    bool CancelPending = false;                   // the last unsaved-changes prompt was cancelled
-    QString MoveListStyle = QStringLiteral("L");  // "A", "P" or "L"
-    QString AutoPlayMode = QStringLiteral("PNP"); // "PS", "PR", "PNP" or "PPP"
-    qint16 AutoPlaySpeed = 1;                     // seconds between auto-play moves
+    int CurrentGame = -1;        // game on the main board, -1 for a new game
+    bool CurrentGameCut = false; // the board took only part of that game's moves
+    QString PGNFileName;         // file last opened or written by Save All
+    FileStamp PGNFileStamp;      // that file as it was then
+    bool FileChanged = false;    // the database differs from the file
+    QString PartlyReadFile;      // file of which Games holds only a part: never written over
+    bool CancelPending = false;  // the last unsaved-changes prompt was cancelled
+    ListStyle MoveListStyle = ListStyle::List;
+    PlayMode AutoPlayMode = PlayMode::NextGame;
+    qint16 AutoPlaySpeed = 1; // seconds between auto-play moves
     bool AutoPlayOn = false;
     bool MainWindowOpen = false;
     QString GameResultText; // Result tag as last applied by the tag editor

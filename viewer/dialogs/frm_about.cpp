@@ -36,7 +36,7 @@ QPixmap pieceTile(QChar glyph, const QColor &square, const QColor &piece, int si
 
 } // namespace
 
-FrmAbout::FrmAbout(QWidget *parent) : QWidget(parent, Qt::Window)
+FrmAbout::FrmAbout(const platform::Services &services, QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Ludrin Basics PGN Viewer"));
@@ -61,8 +61,7 @@ FrmAbout::FrmAbout(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *lblProduct = namedLabel("lblProduct", QStringLiteral("PGN Viewer"), this);
     lblProduct->setFont(subtitleFont);
     auto *lblPlatform = namedLabel("lblPlatform", QStringLiteral("Win95/98"), this);
-    auto *lblVersion =
-        namedLabel("lblVersion", QStringLiteral("Version: ") + platform::desktop().programVersion(), this);
+    auto *lblVersion = namedLabel("lblVersion", QStringLiteral("Version: ") + services.desktop.programVersion(), this);
     auto *lblNotice =
         namedLabel("lblNotice",
                    QStringLiteral("Reads, shows and edits chess games kept in PGN files. This program is provided "

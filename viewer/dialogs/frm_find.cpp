@@ -1,7 +1,7 @@
 #include "frm_find.h"
 #include "edit_host.h"
 
-#include "platform/busy_pointer.h"
+#include "platform/desktop.h"
 #include "platform/prompts.h"
 #include "viewer/database/viewer_state.h"
 
@@ -14,7 +14,8 @@
 
 using pavisto::FindCommand;
 
-FrmFind::FrmFind(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
+FrmFind::FrmFind(EditHost &host, const platform::Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));
@@ -81,7 +82,7 @@ void FrmFind::find(FindCommand command)
     const QString text = m_txtFindString->text();
     int found = -1;
     {
-        platform::BusyPointer busy;
+        const platform::BusyGuard busy(m_services.desktop);
         found = pavisto::GameSearch(games, text).find(range, [this](int position) { return m_host.gameAt(position); });
     }
     if (found >= 0) {
@@ -91,6 +92,6 @@ void FrmFind::find(FindCommand command)
     const bool fromEnd = command == FindCommand::First || command == FindCommand::Last;
     const QString message =
         fromEnd ? QStringLiteral("No matches found for ") : QStringLiteral("No more matches found for ");
-    platform::messageBox(message + text, platform::MessageButtons::Ok, platform::MessageIcon::None,
+    platform::messageBox(m_services.prompts, message + text, platform::MessageButtons::Ok, platform::MessageIcon::None,
                          QStringLiteral("Match Failed"));
 }

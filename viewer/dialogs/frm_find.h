@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include "game_search.h"
 
 #include <QWidget>
@@ -16,12 +18,13 @@ class FrmFind final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmFind)
 public:
-    explicit FrmFind(EditHost &host, QWidget *parent = nullptr);
+    FrmFind(EditHost &host, const platform::Services &services, QWidget *parent = nullptr);
 
     // Runs one of the four Find commands with the search text of the dialog.
     void find(pavisto::FindCommand command);
 
 private:
     EditHost &m_host;
+    platform::Services m_services;
     QLineEdit *m_txtFindString = nullptr;
 };

@@ -38,7 +38,8 @@ QRect twipsRect(int left, int top, int width, int height)
 
 } // namespace
 
-FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
+FrmHelp::FrmHelp(const platform::Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_services(services)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Ludrin Basics Help"));
@@ -77,11 +78,11 @@ FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 
 void FrmHelp::loadHelpFile()
 {
-    const QString path = QDir(platform::desktop().programFolder()).filePath(help_text::FileName);
+    const QString path = QDir(m_services.desktop.programFolder()).filePath(help_text::FileName);
     const bool tooLarge = QFileInfo(path).size() > help_text::MaxFileSize;
     const pavisto::FileContents contents = tooLarge ? pavisto::FileContents{} : pavisto::readFileBytes(path);
     if (tooLarge || contents.error || !pavisto::looksLikeText(contents.bytes)) {
-        platform::messageBox(QStringLiteral("There was an error trying to open the help file."),
+        platform::messageBox(m_services.prompts, QStringLiteral("There was an error trying to open the help file."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Help Error"));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -17,12 +19,13 @@ class FrmHelp final : public QWidget {
 public:
     // Reads the help file at once; when it cannot be read, says so in a message box
     // and stays empty.
-    explicit FrmHelp(QWidget *parent = nullptr);
+    explicit FrmHelp(const platform::Services &services, QWidget *parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    platform::Services m_services;
     void loadHelpFile();
     void List1_Click();
 

@@ -46,7 +46,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-FrmOptions::FrmOptions(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
+FrmOptions::FrmOptions(EditHost &host, const platform::Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
@@ -181,12 +182,12 @@ void FrmOptions::GetInitialValues()
         m_rememberedPromotion = promotion;
     m_rememberedAlwaysPromote = !m_host.mainBoard().AskPromotionPiece();
     m_chkAlwaysPromote->setChecked(m_rememberedAlwaysPromote);
-    if (select(m_modes, state.AutoPlayMode))
-        m_rememberedMode = state.AutoPlayMode;
+    m_rememberedMode = state.AutoPlayMode;
+    select(m_modes, pavisto::letters(m_rememberedMode));
     m_rememberedSpeed = state.AutoPlaySpeed;
     showSpeed(m_rememberedSpeed);
-    if (select(m_styles, state.MoveListStyle))
-        m_rememberedStyle = state.MoveListStyle;
+    m_rememberedStyle = state.MoveListStyle;
+    select(m_styles, pavisto::letters(m_rememberedStyle));
     m_rememberedLight = m_host.mainBoard().LightSquareColor();
     m_rememberedDark = m_host.mainBoard().DarkSquareColor();
     m_lightColor = m_rememberedLight;
@@ -198,10 +199,10 @@ void FrmOptions::GetInitialValues()
 void FrmOptions::UpdateValues()
 {
     pavisto::ViewerState &state = m_host.state();
-    state.AutoPlayMode = selected(m_modes);
+    state.AutoPlayMode = pavisto::playModeOf(selected(m_modes)).value_or(state.AutoPlayMode);
     state.AutoPlaySpeed = qint16(m_vsAPSpeed->value());
     setBoardColors(m_lightColor, m_darkColor);
-    state.MoveListStyle = selected(m_styles);
+    state.MoveListStyle = pavisto::listStyleOf(selected(m_styles)).value_or(state.MoveListStyle);
     m_host.ShowMoveList();
     setPromotionPiece(selected(m_promotions));
     setAlwaysPromote(m_chkAlwaysPromote->isChecked());
@@ -216,16 +217,12 @@ void FrmOptions::UndoValues()
     }
     m_chkAlwaysPromote->setChecked(m_rememberedAlwaysPromote);
     setAlwaysPromote(m_rememberedAlwaysPromote);
-    if (!m_rememberedMode.isEmpty()) {
-        select(m_modes, m_rememberedMode);
-        state.AutoPlayMode = m_rememberedMode;
-    }
+    select(m_modes, pavisto::letters(m_rememberedMode));
+    state.AutoPlayMode = m_rememberedMode;
     state.AutoPlaySpeed = m_rememberedSpeed;
     showSpeed(m_rememberedSpeed);
-    if (!m_rememberedStyle.isEmpty()) {
-        select(m_styles, m_rememberedStyle);
-        state.MoveListStyle = m_rememberedStyle;
-    }
+    select(m_styles, pavisto::letters(m_rememberedStyle));
+    state.MoveListStyle = m_rememberedStyle;
     setBoardColors(m_rememberedLight, m_rememberedDark);
 }
 
@@ -309,7 +306,8 @@ void FrmOptions::txtAPSpeed_Change(const QString &text)
         m_vsAPSpeed->setValue(*speed);
         return;
     }
-    platform::messageBox(QStringLiteral("AutoPlay speed must be a number between 1 and 90.\r\n\r\n"
+    platform::messageBox(m_services.prompts,
+                         QStringLiteral("AutoPlay speed must be a number between 1 and 90.\r\n\r\n"
                                         "Please enter another value and try again."),
                          platform::MessageButtons::Ok, platform::MessageIcon::Information,
                          QStringLiteral("Incorrect Entry"));
@@ -333,7 +331,7 @@ bool FrmOptions::eventFilter(QObject *watched, QEvent *event)
 
 void FrmOptions::pickColor(QFrame *sample, quint32 &color, quint32 initial)
 {
-    if (const std::optional<quint32> chosen = platform::prompts().color(initial)) {
+    if (const std::optional<quint32> chosen = m_services.prompts.color(initial)) {
         color = *chosen;
         paintSample(sample, color);
     }

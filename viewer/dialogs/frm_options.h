@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/services.h"
+#include "viewer/database/viewer_modes.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -20,7 +23,7 @@ class FrmOptions final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmOptions)
 public:
-    explicit FrmOptions(EditHost &host, QWidget *parent = nullptr);
+    FrmOptions(EditHost &host, const platform::Services &services, QWidget *parent = nullptr);
 
     // Fills the controls from the settings in force and remembers them.
     void GetInitialValues();
@@ -48,6 +51,7 @@ private:
     void setAlwaysPromote(bool always);
 
     EditHost &m_host;
+    platform::Services m_services;
 
     // An option button and the code it stands for.
     struct Choice {
@@ -75,8 +79,8 @@ private:
     // held none of the known ones.
     QString m_rememberedPromotion;
     bool m_rememberedAlwaysPromote = false;
-    QString m_rememberedMode;
-    QString m_rememberedStyle;
+    pavisto::PlayMode m_rememberedMode = pavisto::PlayMode::NextGame;
+    pavisto::ListStyle m_rememberedStyle = pavisto::ListStyle::List;
     qint16 m_rememberedSpeed = 1;
     quint32 m_rememberedLight = 0xFFFFFF;
     quint32 m_rememberedDark = 0xC0C0C0;

@@ -1,7 +1,7 @@
 #include "frm_setup.h"
 #include "edit_host.h"
 
-#include "platform/busy_pointer.h"
+#include "platform/desktop.h"
 #include "platform/prompts.h"
 #include "resources/pieces/piece_images.h"
 #include "viewer/board/board_proxy.h"
@@ -86,7 +86,8 @@ std::optional<QString> setupError(const pavisto::SetupCells &cells, const pavist
 
 } // namespace
 
-FrmSetup::FrmSetup(EditHost &host, QWidget *parent) : QMainWindow(parent, Qt::Window), m_host(host)
+FrmSetup::FrmSetup(EditHost &host, const platform::Services &services, QWidget *parent)
+    : QMainWindow(parent, Qt::Window), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmSetup"));
     setWindowTitle(QStringLiteral("Setup Pieces"));
@@ -220,7 +221,7 @@ QWidget *FrmSetup::buildStatusControls()
 
 void FrmSetup::CreateSetupSquares(QWidget *board)
 {
-    platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     auto *grid = new QGridLayout(board);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -310,8 +311,8 @@ void FrmSetup::WriteForsyth() { m_txtSetupForsyth->setText(pavisto::writeForsyth
 void FrmSetup::cmdOK_Click()
 {
     if (const std::optional<QString> error = setupError(m_cells, status())) {
-        platform::messageBox(*error, platform::MessageButtons::Ok, platform::MessageIcon::Information,
-                             QStringLiteral("Setup Error"));
+        platform::messageBox(m_services.prompts, *error, platform::MessageButtons::Ok,
+                             platform::MessageIcon::Information, QStringLiteral("Setup Error"));
         return;
     }
     WriteForsyth();

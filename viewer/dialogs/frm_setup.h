@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include "setup_position.h"
 
 #include <QMainWindow>
@@ -27,7 +29,7 @@ class FrmSetup final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmSetup)
 public:
-    explicit FrmSetup(EditHost &host, QWidget *parent = nullptr);
+    FrmSetup(EditHost &host, const platform::Services &services, QWidget *parent = nullptr);
 
     // The code on cell 1..64.
     QChar cellCode(int cell) const { return m_cells[cell - 1]; }
@@ -51,6 +53,7 @@ private:
     pavisto::SetupStatus status() const;
 
     EditHost &m_host;
+    platform::Services m_services;
     pavisto::SetupCells m_cells = pavisto::emptyCells();
     QLabel *m_picBoard[64] = {};
     QToolBar *m_toolbar = nullptr;

@@ -21,7 +21,8 @@ const QString EditingPrefix = QStringLiteral("Editing: ");
 
 } // namespace
 
-FrmTagEditor::FrmTagEditor(EditHost &host, QWidget *parent) : QWidget(parent, Qt::Window), m_host(host)
+FrmTagEditor::FrmTagEditor(EditHost &host, const platform::Services &services, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmTagEditor"));
     setWindowTitle(QStringLiteral("Tag Editor"));
@@ -148,7 +149,8 @@ bool FrmTagEditor::applyEdit()
         const std::optional<QString> line = pavisto::withTagValue(item->text(), m_txtSelected->text());
         if (!line) {
             // The edit stays in the field, so the user can correct it.
-            platform::messageBox(QStringLiteral("A header tag is written as [Name \"value\"]. Type the tag in that "
+            platform::messageBox(m_services.prompts,
+                                 QStringLiteral("A header tag is written as [Name \"value\"]. Type the tag in that "
                                                 "form, for example [Event \"")
                                      + m_txtSelected->text() + QStringLiteral("\"]."),
                                  platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
@@ -176,20 +178,20 @@ void FrmTagEditor::cmdAdd_Click()
 {
     cmdCancel_Click();
     const std::optional<QString> name =
-        platform::prompts().input({QStringLiteral("Enter tag name"), QStringLiteral("New Tag"), {}});
+        m_services.prompts.input({QStringLiteral("Enter tag name"), QStringLiteral("New Tag"), {}});
     if (!name || name->isEmpty())
         return;
     // A name with a blank, a double quote or a bracket would not read back as the tag's name.
     if (pavisto::pgnTagName(pavisto::newTagLine(*name)) != *name) {
-        platform::messageBox(QStringLiteral("A header tag name cannot hold blanks, double quotes or brackets."),
-                             platform::MessageButtons::Ok, platform::MessageIcon::None,
-                             QStringLiteral("Tag Cannot Be Added"));
+        platform::messageBox(
+            m_services.prompts, QStringLiteral("A header tag name cannot hold blanks, double quotes or brackets."),
+            platform::MessageButtons::Ok, platform::MessageIcon::None, QStringLiteral("Tag Cannot Be Added"));
         return;
     }
     if (pavisto::anyLineContains(lines(), *name)) {
-        platform::messageBox(QStringLiteral("There already is a header tag named ") + *name + QLatin1Char('.'),
-                             platform::MessageButtons::Ok, platform::MessageIcon::None,
-                             QStringLiteral("Tag Cannot Be Added"));
+        platform::messageBox(
+            m_services.prompts, QStringLiteral("There already is a header tag named ") + *name + QLatin1Char('.'),
+            platform::MessageButtons::Ok, platform::MessageIcon::None, QStringLiteral("Tag Cannot Be Added"));
         return;
     }
     m_lstTags->addItem(pavisto::newTagLine(*name));
@@ -202,7 +204,7 @@ void FrmTagEditor::cmdDelete_Click()
         return;
     const QString line = m_lstTags->item(row)->text();
     const platform::MessageAnswer answer = platform::messageBox(
-        QStringLiteral("Are you sure you want to delete Tag ") + line + QStringLiteral(" ?"),
+        m_services.prompts, QStringLiteral("Are you sure you want to delete Tag ") + line + QStringLiteral(" ?"),
         platform::MessageButtons::YesNo, platform::MessageIcon::None, QStringLiteral("Confirm Delete"));
     if (answer != platform::MessageAnswer::Yes)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services.h"
+
 #include <QWidget>
 
 class EditHost;
@@ -21,7 +23,7 @@ public:
     // menu item instead.
     static inline const QString AccessWord = QStringLiteral("RevealTools");
 
-    explicit FrmTagEditor(EditHost &host, QWidget *parent = nullptr);
+    FrmTagEditor(EditHost &host, const platform::Services &services, QWidget *parent = nullptr);
 
     // Starts afresh from the main window's tag lines, as on opening; an edit in progress
     // and changes not handed over by OK are dropped.
@@ -43,6 +45,7 @@ private:
     QStringList lines() const;
 
     EditHost &m_host;
+    platform::Services m_services;
     QListWidget *m_lstTags = nullptr;
     QLabel *m_lblSelected = nullptr;
     QLineEdit *m_txtSelected = nullptr;

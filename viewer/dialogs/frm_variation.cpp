@@ -4,7 +4,7 @@
 #include "game_print_text.h"
 #include "variation_host.h"
 
-#include "platform/busy_pointer.h"
+#include "platform/desktop.h"
 #include "platform/prompts.h"
 #include "platform/units.h"
 #include "viewer/database/game_text.h"
@@ -56,8 +56,9 @@ const QString SaveFilter = QStringLiteral("PGN files (*.pgn) | *.pgn") + QString
 
 } // namespace
 
-FrmVariation::FrmVariation(const pavisto::ViewerState &state, VariationHost &host, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_host(host)
+FrmVariation::FrmVariation(const pavisto::ViewerState &state, VariationHost &host, const platform::Services &services,
+                           QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_host(host), m_services(services)
 {
     setObjectName(QStringLiteral("frmVariation"));
     setWindowTitle(QStringLiteral("Variation Board"));
@@ -84,7 +85,7 @@ void FrmVariation::buildControls()
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     setCentralWidget(m_picture1);
 
-    m_board = pavisto::BoardProxy::create(m_picture1, this);
+    m_board = pavisto::BoardProxy::create(m_picture1, m_services, this);
     if (QWidget *boardWidget = m_board.widget()) {
         boardWidget->setObjectName(QStringLiteral("Tolvar1"));
         boardWidget->setGeometry(twipsRect(0, 0, 4575, 5175));
@@ -225,7 +226,7 @@ void FrmVariation::SetVarPlayerState()
 
 void FrmVariation::cmdSync_Click()
 {
-    const platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     CheckVarForsyth();
     pavisto::BoardProxy &main = m_host.mainBoard();
     if (m_varSetUp)
@@ -246,14 +247,15 @@ void FrmVariation::cmdSend_Click()
     // A variation of one game never replaces the moves of another the main window has
     // moved on to since.
     if (m_syncedGame && *m_syncedGame != m_host.mainGame()) {
-        platform::messageBox(QStringLiteral("The main board now shows another game than the one this board was "
+        platform::messageBox(m_services.prompts,
+                             QStringLiteral("The main board now shows another game than the one this board was "
                                             "synchronized with. Go back to that game, or Synchronize, before "
                                             "sending."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Send Variation To Main"));
         return;
     }
-    const platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     pavisto::BoardProxy &main = m_host.mainBoard();
     // The set-up position is the one of the last Synchronize; it is not looked up again.
     if (m_varSetUp)
@@ -306,10 +308,10 @@ void FrmVariation::mnuFileNew_Click()
 void FrmVariation::mnuFileSaveAs_Click()
 {
     const std::optional<QString> path =
-        platform::prompts().saveFileName(platform::FileRequest{QString(), SaveFilter, QString()});
+        m_services.prompts.saveFileName(platform::FileRequest{QString(), SaveFilter, QString()});
     if (!path || path->isEmpty())
         return;
-    const platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     const QString text =
         pavisto::gameFileText(m_host.mainTagLines(), game_text::crlfText(m_txtMoveList->toPlainText()));
     // A failed write leaves any earlier file as it was and ends the command silently.
@@ -318,8 +320,9 @@ void FrmVariation::mnuFileSaveAs_Click()
 
 void FrmVariation::mnuFilePrint_Click()
 {
-    game_print_text::printText(game_print_text::gameText(
-        m_host.mainTagLines(), game_print_text::moveListOfStyle(m_board, m_state.MoveListStyle)));
+    game_print_text::printText(m_services.desktop,
+                               game_print_text::gameText(m_host.mainTagLines(), game_print_text::moveListOfStyle(
+                                                                                    m_board, m_state.MoveListStyle)));
 }
 
 void FrmVariation::mnuFileClose_Click() { hide(); }
@@ -327,7 +330,7 @@ void FrmVariation::mnuFileClose_Click() { hide(); }
 void FrmVariation::txtMoveList_DblClick()
 {
     const std::optional<qint16> ply =
-        game_text::jumpTargetPly(QStringLiteral("P"), m_txtMoveList->textCursor().selectedText());
+        game_text::jumpTargetPly(pavisto::ListStyle::Paragraph, m_txtMoveList->textCursor().selectedText());
     if (!ply)
         return;
     m_board.NavigatePly(*ply);

@@ -3,6 +3,7 @@
 #include "variation_host.h"
 
 #include "platform/dispatch_object.h"
+#include "platform/services.h"
 #include "viewer/board/board_proxy.h"
 
 #include <QHash>
@@ -30,7 +31,8 @@ class FrmVariation final : public QMainWindow, private platform::EventSink {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(FrmVariation)
 public:
-    FrmVariation(const pavisto::ViewerState &state, VariationHost &host, QWidget *parent = nullptr);
+    FrmVariation(const pavisto::ViewerState &state, VariationHost &host, const platform::Services &services,
+                 QWidget *parent = nullptr);
     ~FrmVariation() override;
 
     pavisto::BoardProxy &board() { return m_board; }
@@ -77,6 +79,7 @@ private:
 
     const pavisto::ViewerState &m_state;
     VariationHost &m_host;
+    platform::Services m_services;
     pavisto::BoardProxy m_board;
     QWidget *m_picture1 = nullptr;
     QPlainTextEdit *m_txtMoveList = nullptr;

@@ -8,16 +8,15 @@
 
 namespace game_print_text {
 
-QString moveListOfStyle(const pavisto::BoardProxy &board, const QString &style)
+QString moveListOfStyle(const pavisto::BoardProxy &board, pavisto::ListStyle style)
 {
     if (!board.isValid())
         return {};
-    if (style == QLatin1String("A"))
-        return board.MoveList_A();
-    if (style == QLatin1String("P"))
-        return board.MoveList_P();
-    if (style == QLatin1String("L"))
-        return board.MoveList_L();
+    switch (style) {
+    case pavisto::ListStyle::Annotated: return board.MoveList_A();
+    case pavisto::ListStyle::Paragraph: return board.MoveList_P();
+    case pavisto::ListStyle::List: return board.MoveList_L();
+    }
     return {};
 }
 
@@ -31,9 +30,9 @@ QString gameText(const QStringList &tagLines, const QString &moveList)
     return text;
 }
 
-void printText(const QString &text)
+void printText(platform::Desktop &desktop, const QString &text)
 {
-    const std::unique_ptr<QPrinter> printer = platform::desktop().defaultPrinter();
+    const std::unique_ptr<QPrinter> printer = desktop.defaultPrinter();
     if (!printer || !printer->isValid())
         return;
     // The page layout is the printing system's default: the document's default font,

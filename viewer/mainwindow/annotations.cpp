@@ -15,7 +15,7 @@ void FrmMain::cmdSetAnno_Click()
     m_txtAnnotation->document()->setModified(false);
     board().setGameChanged(true);
     UpdateCommandState();
-    if (m_state.MoveListStyle == QLatin1String("A"))
+    if (m_state.MoveListStyle == pavisto::ListStyle::Annotated)
         ShowMoveList();
 }
 
@@ -26,7 +26,7 @@ void FrmMain::cmdClearAnnotation_Click()
     m_txtAnnotation->document()->setModified(!board().ReadAnnotation().isEmpty());
     board().setGameChanged(true);
     UpdateCommandState();
-    if (m_state.MoveListStyle == QLatin1String("A"))
+    if (m_state.MoveListStyle == pavisto::ListStyle::Annotated)
         ShowMoveList();
 }
 
@@ -39,7 +39,7 @@ void FrmMain::txtMoveList_DblClick()
     // blanks, so that "12." keeps its point.
     QTextCursor cursor = m_txtMoveList->textCursor();
     QString word = cursor.selectedText();
-    if (m_state.MoveListStyle != QLatin1String("P")) {
+    if (m_state.MoveListStyle != pavisto::ListStyle::Paragraph) {
         int start = 0;
         word = game_text::wordAt(m_txtMoveList->toPlainText(), cursor.selectionStart(), &start);
         cursor.setPosition(start);

@@ -13,8 +13,6 @@ void FrmMain::mnuPlayerStartAP_Click()
     m_timer1->setInterval(pavisto::autoPlaySpeedInRange(m_state.AutoPlaySpeed) * 1000);
     m_timer1->start();
     m_state.AutoPlayOn = true;
-    setItemsEnabled({toolbarButton(QStringLiteral("StartAP")), menuItem(QStringLiteral("mnuPlayerStartAP"))}, false);
-    setItemsEnabled({toolbarButton(QStringLiteral("StopAP")), menuItem(QStringLiteral("mnuPlayerStopAP"))}, true);
     UpdateCommandState();
 }
 
@@ -22,8 +20,6 @@ void FrmMain::mnuPlayerStopAP_Click()
 {
     m_timer1->stop();
     m_state.AutoPlayOn = false;
-    setItemsEnabled({toolbarButton(QStringLiteral("StartAP")), menuItem(QStringLiteral("mnuPlayerStartAP"))}, true);
-    setItemsEnabled({toolbarButton(QStringLiteral("StopAP")), menuItem(QStringLiteral("mnuPlayerStopAP"))}, false);
     UpdateCommandState();
 }
 
@@ -34,16 +30,16 @@ void FrmMain::AutoPlay()
     // the box and the text would be lost.
     if (m_prompts.isOpen() || annotationEdited())
         return;
-    const QString &mode = m_state.AutoPlayMode;
+    const pavisto::PlayMode mode = m_state.AutoPlayMode;
     const bool atEnd = board().Ply() == board().GameLength();
-    if (mode == QLatin1String("PS")) {
+    if (mode == pavisto::PlayMode::Stop) {
         if (atEnd) {
             m_timer1->stop();
             mnuPlayerStopAP_Click();
         } else {
             mnuPlayerMoveNext_Click();
         }
-    } else if (mode == QLatin1String("PR")) {
+    } else if (mode == pavisto::PlayMode::Repeat) {
         if (atEnd) {
             m_timer1->stop();
             board().NavigatePly(0);
@@ -54,13 +50,13 @@ void FrmMain::AutoPlay()
         } else {
             mnuPlayerMoveNext_Click();
         }
-    } else if (mode == QLatin1String("PNP") || mode == QLatin1String("PPP")) {
+    } else {
         if (!atEnd) {
             mnuPlayerMoveNext_Click();
             return;
         }
         m_timer1->stop();
-        const bool next = mode == QLatin1String("PNP");
+        const bool next = mode == pavisto::PlayMode::NextGame;
         if (next ? listIndex() < listCount() - 1 : listIndex() >= 1) {
             // Cancelling the unsaved-game prompt stops auto play rather than ask again.
             if (!stepGame(next ? 1 : -1))

@@ -45,11 +45,7 @@ public:
     void SetPlayerNames() override { m_main.SetPlayerNames(); }
     void UpdateCommandState() override { m_main.UpdateCommandState(); }
     bool newGame() override { return m_main.m_commands->newGame(); }
-    void enableSaveGame() override
-    {
-        m_main.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true);
-        m_main.toolbarButton(QStringLiteral("Save"))->setEnabled(true);
-    }
+    void enableSaveGame() override { m_main.menuItem(QStringLiteral("mnuFileSave"))->setEnabled(true); }
     void revealVariationBoard() override
     {
         m_main.menuItem(QStringLiteral("mnuToolsVariationBoard"))->setVisible(true);
@@ -64,10 +60,10 @@ namespace {
 // Brings the window to the front, creating it first when it is not open. A closed
 // window is deleted only once the event loop runs again: until then it is hidden.
 template<typename Window>
-void openWindow(QPointer<Window> &window, EditHost &host, QWidget *owner)
+void openWindow(QPointer<Window> &window, EditHost &host, const platform::Services &services, QWidget *owner)
 {
     if (!window || window->isHidden()) {
-        window = new Window(host, owner);
+        window = new Window(host, services, owner);
         platform::placeOver(window, owner);
     }
     window->show();
@@ -84,12 +80,12 @@ EditWindowsHost &FrmMain::editHost()
     return *m_editHost;
 }
 
-void FrmMain::mnuOptionsOptions_Click() { openWindow(m_frmOptions, editHost(), this); }
+void FrmMain::mnuOptionsOptions_Click() { openWindow(m_frmOptions, editHost(), m_services, this); }
 
-void FrmMain::mnuToolsEditTags_Click() { openWindow(m_frmTagEditor, editHost(), this); }
+void FrmMain::mnuToolsEditTags_Click() { openWindow(m_frmTagEditor, editHost(), m_services, this); }
 
-void FrmMain::mnuEditFind_Click() { openWindow(m_frmFind, editHost(), this); }
+void FrmMain::mnuEditFind_Click() { openWindow(m_frmFind, editHost(), m_services, this); }
 
-void FrmMain::mnuToolsSetup_Click() { openWindow(m_frmSetup, editHost(), this); }
+void FrmMain::mnuToolsSetup_Click() { openWindow(m_frmSetup, editHost(), m_services, this); }
 
 bool FrmMain::startGameFromPosition(const QString &fen) { return ::startGameFromPosition(editHost(), fen); }

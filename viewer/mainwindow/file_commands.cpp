@@ -37,20 +37,12 @@ void FrmMain::mnuFileSaveAllAs_Click() { m_commands->saveAllAs(); }
 
 void FrmMain::mnuEditmarkDeleted_Click()
 {
-    // The menu has flipped the check mark already; the command flips it itself.
+    // The menu item or the toolbar button has flipped the check mark already; the command
+    // flips it itself.
     QAction *item = menuItem(QStringLiteral("mnuEditmarkDeleted"));
     item->setChecked(!item->isChecked());
     if (listIndex() < 0)
         return; // no game selected: nothing to mark
-    m_commands->markAsDeleted();
-}
-
-void FrmMain::toolbarDelete()
-{
-    if (listIndex() < 0) {
-        toolbarButton(QStringLiteral("Delete"))->setChecked(markDeletedChecked());
-        return;
-    }
     m_commands->markAsDeleted();
 }
 
@@ -82,8 +74,6 @@ void FrmMain::setMarkDeletedChecked(bool checked)
 {
     menuItem(QStringLiteral("mnuEditmarkDeleted"))->setChecked(checked);
 }
-
-void FrmMain::setDeleteButtonPressed(bool pressed) { toolbarButton(QStringLiteral("Delete"))->setChecked(pressed); }
 
 void FrmMain::showProgress(const QString &path) { m_loadFile->start(path); }
 

@@ -2,6 +2,8 @@
 
 #include "modal_prompts.h"
 
+#include "platform/services.h"
+
 #include "viewer/database/database_host.h"
 #include "viewer/database/startup_file.h"
 #include "viewer/database/viewer_state.h"
@@ -53,8 +55,10 @@ class FrmMain final : public QMainWindow, private pavisto::DatabaseHost {
     Q_DISABLE_COPY_MOVE(FrmMain)
 public:
     // Builds the window and runs the start-up order: settings defaults, startup file
-    // (read from the given place), variation board, new game, status refresh.
-    explicit FrmMain(const pavisto::StartupFileLocation &startupFile = pavisto::StartupFileLocation::standard(),
+    // (read from the given place), variation board, new game, status refresh. The window,
+    // its board and its dialogs ask and show through the services, which outlive it.
+    explicit FrmMain(const platform::Services &services,
+                     const pavisto::StartupFileLocation &startupFile = pavisto::StartupFileLocation::standard(),
                      QWidget *parent = nullptr);
     ~FrmMain() override;
 
@@ -64,7 +68,8 @@ public:
 
     pavisto::BoardProxy &board() const;
     FrmVariation &variationBoard() const { return *m_variation; }
-    // The toolbar button with the given key ("New", "Open", ... "StopAP").
+    // The command of the toolbar button with the given key ("New", "Open", ... "StopAP"):
+    // the QAction of its menu item, shown on the toolbar by a button named by the key.
     QAction *toolbarButton(const QString &key) const { return m_buttons.value(key); }
     // The menu item with the given control name ("mnuFileOpen", ...).
     QAction *menuItem(const QString &name) const { return m_items.value(name); }
@@ -113,13 +118,13 @@ private:
     void readStartupFile();
     void writeStartupFile();
     void onBoardEvent(int eventId);
-    void setItemsEnabled(std::initializer_list<QAction *> items, bool enabled);
+    // Runs a menu or toolbar command.
+    void runCommand(void (FrmMain::*handler)());
     void mnuFileExit_Click();
     void mnuViewToolbar_Click();
     void mnuViewStatusBar_Click();
     void mnuBoardReverse_Click();
     void openVariationBoard();
-    void toolbarDelete();
 
     // Game selection (game_selection.cpp)
     void lstPGNFiles_Click();
@@ -128,7 +133,6 @@ private:
     void showTagLines(const QStringList &lines);
     void CheckForForsyth();
     void SetPlayerNames();
-    void showDeletedState(bool deleted);
     void mnuFileLoad_Click();
     void mnuPlayerNextGame_Click();
     void mnuPlayerPreviousGame_Click();
@@ -187,7 +191,6 @@ private:
     void clearPreview() override;
     bool markDeletedChecked() const override;
     void setMarkDeletedChecked(bool checked) override;
-    void setDeleteButtonPressed(bool pressed) override;
     void showProgress(const QString &path) override;
     void updateProgress(int count, int percent) override;
     void closeProgress() override;
@@ -214,6 +217,8 @@ private:
     QPointer<FrmAbout> m_about;
 
     ModalPrompts m_prompts;
+    // What the window hands on: the prompts through m_prompts, so that they are counted.
+    platform::Services m_services;
     pavisto::ViewerState m_state;
     pavisto::StartupFileLocation m_startupFile;
     pavisto::GameListModel *m_gameList = nullptr;
@@ -255,6 +260,7 @@ private:
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QAction *> m_buttons;
+    QHash<QAction *, void (FrmMain::*)()> m_handlers; // the routine each menu or toolbar action runs
 
     // The game on the main board, set by Load Game and the new-game template.
     MainGameIdentity m_shownGame;

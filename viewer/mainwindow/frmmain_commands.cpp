@@ -11,6 +11,7 @@
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
 
+#include "platform/desktop.h"
 #include "platform/property_bag.h"
 #include "platform/units.h"
 #include "platform/window_placement.h"
@@ -45,13 +46,14 @@ platform::PropertyBag mainBoardSettings()
 
 } // namespace
 
-FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *parent)
-    : QMainWindow(parent), m_startupFile(startupFile)
+FrmMain::FrmMain(const platform::Services &services, const pavisto::StartupFileLocation &startupFile, QWidget *parent)
+    : QMainWindow(parent), m_prompts(services.prompts), m_services{m_prompts, services.desktop},
+      m_startupFile(startupFile)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ludrin Basics"));
     const platform::PropertyBag settings = mainBoardSettings();
-    m_board = new HostedBoard(this, &settings);
+    m_board = new HostedBoard(this, m_services, &settings);
     connect(m_board, &HostedBoard::boardEvent, this, &FrmMain::onBoardEvent);
 
     buildControls();
@@ -59,8 +61,8 @@ FrmMain::FrmMain(const pavisto::StartupFileLocation &startupFile, QWidget *paren
     buildToolbar();
     buildStatusBar();
     m_gameList = new pavisto::GameListModel(m_state.Games, this);
-    m_commands =
-        std::make_unique<pavisto::DatabaseCommands>(m_state, *m_gameList, static_cast<pavisto::DatabaseHost &>(*this));
+    m_commands = std::make_unique<pavisto::DatabaseCommands>(
+        m_state, *m_gameList, static_cast<pavisto::DatabaseHost &>(*this), m_prompts, services.desktop);
     m_loadFile = new FrmLoadFile(this);
     buildGameList();
 
@@ -86,12 +88,12 @@ void FrmMain::startUp()
     state.AutoPlayOn = false;
     m_gameList->clear();
     state.AutoPlaySpeed = 1;
-    state.MoveListStyle = QStringLiteral("L");
-    state.AutoPlayMode = QStringLiteral("PNP");
+    state.MoveListStyle = pavisto::ListStyle::List;
+    state.AutoPlayMode = pavisto::PlayMode::NextGame;
     readStartupFile();
 
     m_variationLink = std::make_unique<VariationLink>(*this);
-    m_variation = new FrmVariation(m_state, *m_variationLink);
+    m_variation = new FrmVariation(m_state, *m_variationLink, m_services);
     state.MainWindowOpen = true;
     pavisto::BoardProxy &second = m_variation->board();
     second.setLightSquareColor(board().LightSquareColor());
@@ -128,12 +130,13 @@ void FrmMain::readStartupFile()
     settings.promotionPiece = board().PromotionPiece();
     settings.lightSquareColor = qint32(board().LightSquareColor());
     settings.darkSquareColor = qint32(board().DarkSquareColor());
-    settings.autoPlayMode = m_state.AutoPlayMode;
+    settings.autoPlayMode = pavisto::letters(m_state.AutoPlayMode);
     settings.autoPlaySpeed = m_state.AutoPlaySpeed;
-    settings.moveListStyle = m_state.MoveListStyle;
+    settings.moveListStyle = pavisto::letters(m_state.MoveListStyle);
     pavisto::ReadStartupFile(settings, m_startupFile);
-    m_state.AutoPlayMode = settings.autoPlayMode;
-    m_state.MoveListStyle = settings.moveListStyle;
+    // Letters the viewer does not know (a hand-edited file) leave the defaults in place.
+    m_state.AutoPlayMode = pavisto::playModeOf(settings.autoPlayMode).value_or(m_state.AutoPlayMode);
+    m_state.MoveListStyle = pavisto::listStyleOf(settings.moveListStyle).value_or(m_state.MoveListStyle);
     board().setPromotionPiece(settings.promotionPiece);
     board().setAskPromotionPiece(!settings.alwaysPromote);
     board().setLightSquareColor(quint32(settings.lightSquareColor));
@@ -146,9 +149,9 @@ void FrmMain::writeStartupFile()
     pavisto::StartupSettings settings;
     settings.promotionPiece = board().PromotionPiece();
     settings.alwaysPromote = !board().AskPromotionPiece();
-    settings.autoPlayMode = m_state.AutoPlayMode;
+    settings.autoPlayMode = pavisto::letters(m_state.AutoPlayMode);
     settings.autoPlaySpeed = m_state.AutoPlaySpeed;
-    settings.moveListStyle = m_state.MoveListStyle;
+    settings.moveListStyle = pavisto::letters(m_state.MoveListStyle);
     settings.lightSquareColor = qint32(board().LightSquareColor());
     settings.darkSquareColor = qint32(board().DarkSquareColor());
     pavisto::WriteStartupFile(settings, m_startupFile);
@@ -216,46 +219,25 @@ void FrmMain::onBoardEvent(int eventId)
 
 void FrmMain::Toolbar1_ButtonClick(const QString &key)
 {
-    if (m_prompts.isOpen())
+    // The button's routine runs whatever its enabled state; a click flips a check mark
+    // before the routine runs.
+    QAction *command = toolbarButton(key);
+    if (!command)
         return;
-    using Handler = void (FrmMain::*)();
-    static const std::pair<const char *, Handler> commands[] = {
-        {"New", &FrmMain::mnuFileNew_Click},
-        {"Open", &FrmMain::mnuFileOpen_Click},
-        {"Close", &FrmMain::mnuFileClose_Click},
-        {"Load", &FrmMain::mnuFileLoad_Click},
-        {"Save", &FrmMain::mnuFileSave_Click},
-        {"SaveAll", &FrmMain::mnuFileSaveAll_Click},
-        {"Print", &FrmMain::mnuFilePrint_Click},
-        {"Delete", &FrmMain::toolbarDelete},
-        {"Copy", &FrmMain::mnuEditCopyClipboard_Click},
-        {"Find", &FrmMain::mnuEditFind_Click},
-        {"Cycle", &FrmMain::mnuBoardReverse_Click},
-        {"Variation", &FrmMain::openVariationBoard},
-        {"Prev", &FrmMain::mnuPlayerPreviousGame_Click},
-        {"Start", &FrmMain::mnuPlayerMoveFirst_Click},
-        {"Back", &FrmMain::mnuPlayerMovePrevious_Click},
-        {"Forward", &FrmMain::mnuPlayerMoveNext_Click},
-        {"End", &FrmMain::mnuPlayerMoveLast_Click},
-        {"Next", &FrmMain::mnuPlayerNextGame_Click},
-        {"StartAP", &FrmMain::mnuPlayerStartAP_Click},
-        {"StopAP", &FrmMain::mnuPlayerStopAP_Click},
-    };
-    for (const auto &[name, handler] : commands) {
-        if (key == QLatin1String(name)) {
-            // A failing command started from the toolbar simply ends.
-            try {
-                (this->*handler)();
-            } catch (...) {}
-            return;
-        }
-    }
+    if (command->isCheckable())
+        command->toggle();
+    runCommand(m_handlers.value(command));
 }
 
-void FrmMain::setItemsEnabled(std::initializer_list<QAction *> items, bool enabled)
+void FrmMain::runCommand(void (FrmMain::*handler)())
 {
-    for (QAction *item : items)
-        item->setEnabled(enabled);
+    // No command runs inside the event loop of an open prompt, and a failing command
+    // simply ends.
+    if (m_prompts.isOpen())
+        return;
+    try {
+        (this->*handler)();
+    } catch (...) {}
 }
 
 void FrmMain::mnuFileExit_Click() { close(); }

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -145,10 +146,8 @@ QAction *FrmMain::addItem(QMenu *menu, const QString &name, const QString &capti
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
     item->setShortcut(shortcut);
-    connect(item, &QAction::triggered, this, [this, handler] {
-        if (!m_prompts.isOpen())
-            (this->*handler)();
-    });
+    connect(item, &QAction::triggered, this, [this, handler] { runCommand(handler); });
+    m_handlers.insert(item, handler);
     m_items.insert(name, item);
     return item;
 }
@@ -273,16 +272,31 @@ void FrmMain::buildToolbar()
     setContextMenuPolicy(Qt::NoContextMenu);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
+    // Each button shows the QAction of its menu item, so the two are enabled, checked and
+    // run as one command; a button enabled on its own shows an action that runs the menu
+    // item's. The button is a widget of its own, named by its key, so it stays on the
+    // toolbar while its menu item is hidden.
     for (const ToolbarButton &button : toolbarButtons()) {
         if (button.groupStart)
             m_toolbar->addSeparator();
-        QAction *action = m_toolbar->addAction(toolbarIcon(button), button.tooltip);
-        action->setObjectName(button.key);
-        action->setToolTip(button.tooltip);
-        action->setCheckable(button.key == QLatin1String("Delete"));
-        const QString key = button.key;
-        connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        m_buttons.insert(key, action);
+        QAction *item = menuItem(button.menuItem);
+        QAction *command = item;
+        if (button.ownEnabledState) {
+            command = new QAction(this);
+            connect(command, &QAction::triggered, item, &QAction::trigger);
+            m_handlers.insert(command, m_handlers.value(item));
+        }
+        command->setIcon(toolbarIcon(button));
+        command->setIconVisibleInMenu(false);
+        command->setToolTip(button.tooltip);
+        auto *widget = new QToolButton(m_toolbar);
+        widget->setObjectName(button.key);
+        widget->setAutoRaise(true);
+        widget->setFocusPolicy(Qt::NoFocus);
+        widget->setIconSize(m_toolbar->iconSize());
+        widget->setDefaultAction(command);
+        m_toolbar->addWidget(widget);
+        m_buttons.insert(button.key, command);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "viewer/database/movetext_plies.h"
 #include "viewer/dialogs/frm_tag_editor.h"
 
-#include "platform/busy_pointer.h"
+#include "platform/desktop.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,13 +38,7 @@ void FrmMain::lstPGNFiles_Click()
         return;
     m_txtPreview->setPlainText(m_state.Games.moves(game));
     m_panels[0]->setText(QStringLiteral("Game %1 of %2").arg(game).arg(m_state.Games.count()));
-    showDeletedState(m_state.Games.isDeleted(game));
-}
-
-void FrmMain::showDeletedState(bool deleted)
-{
-    toolbarButton(QStringLiteral("Delete"))->setChecked(deleted);
-    menuItem(QStringLiteral("mnuEditmarkDeleted"))->setChecked(deleted);
+    setMarkDeletedChecked(m_state.Games.isDeleted(game));
 }
 
 bool FrmMain::LoadGame()
@@ -55,11 +49,11 @@ bool FrmMain::LoadGame()
     if (games.contains(selectedGame()))
         m_txtPreview->setPlainText(games.moves(selectedGame()));
     if (listCount() == 0) {
-        platform::messageBox(QStringLiteral("There are no games to select from."), platform::MessageButtons::Ok,
-                             platform::MessageIcon::None, QStringLiteral("No Games"));
+        platform::messageBox(m_services.prompts, QStringLiteral("There are no games to select from."),
+                             platform::MessageButtons::Ok, platform::MessageIcon::None, QStringLiteral("No Games"));
         return true;
     }
-    platform::BusyPointer busy;
+    const platform::BusyGuard busy(m_services.desktop);
     if (listIndex() < 0)
         selectListIndex(0);
     const int game = selectedGame();
@@ -68,7 +62,7 @@ bool FrmMain::LoadGame()
     ShowTagList();
     CheckForForsyth();
     if (!board().isValid()) {
-        platform::messageBox(QStringLiteral("Error loading game. This game cannot be loaded."),
+        platform::messageBox(m_services.prompts, QStringLiteral("Error loading game. This game cannot be loaded."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Exclamation,
                              QStringLiteral("Game Error"));
         return true;
@@ -86,7 +80,7 @@ bool FrmMain::LoadGame()
     ShowBoardStatus();
     ShowMoveList();
     UpdateCommandState();
-    showDeletedState(games.isDeleted(game));
+    setMarkDeletedChecked(games.isDeleted(game));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "hosted_board.h"
 
-HostedBoard::HostedBoard(QWidget *parent, const platform::PropertyBag *bag)
-    : QObject(parent), m_proxy(pavisto::BoardProxy::create(parent, this, bag))
+HostedBoard::HostedBoard(QWidget *parent, const platform::Services &services, const platform::PropertyBag *bag)
+    : QObject(parent), m_proxy(pavisto::BoardProxy::create(parent, services, this, bag))
 {}
 
 HostedBoard::~HostedBoard()

@@ -16,9 +16,9 @@ class HostedBoard final : public QObject, private platform::EventSink {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HostedBoard)
 public:
-    // Creates the board as a child of parent, from the bag when one is given. The proxy
+    // Creates the board as a child of parent, asking and showing through the services, from the bag when one is given. The proxy
     // is invalid when no plugin provides the board.
-    explicit HostedBoard(QWidget *parent, const platform::PropertyBag *bag = nullptr);
+    HostedBoard(QWidget *parent, const platform::Services &services, const platform::PropertyBag *bag = nullptr);
     ~HostedBoard() override;
 
     pavisto::BoardProxy &proxy() { return m_proxy; }

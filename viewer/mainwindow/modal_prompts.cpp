@@ -1,13 +1,5 @@
 #include "modal_prompts.h"
 
-ModalPrompts::ModalPrompts() : m_target(&platform::prompts()) { platform::setPrompts(this); }
-
-ModalPrompts::~ModalPrompts()
-{
-    if (&platform::prompts() == this)
-        platform::setPrompts(m_target);
-}
-
 template<typename Call>
 auto ModalPrompts::whileOpen(Call call)
 {
@@ -16,7 +8,7 @@ auto ModalPrompts::whileOpen(Call call)
         int &open;
         ~Closer() { --open; }
     } closer{m_open};
-    return call(*m_target);
+    return call(m_target);
 }
 
 platform::MessageAnswer ModalPrompts::message(const platform::MessageRequest &request)

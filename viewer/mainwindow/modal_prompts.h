@@ -2,14 +2,12 @@
 
 #include "platform/prompts.h"
 
-// Forwards every prompt to the prompts that were installed before it and counts those
-// that are open. A real dialog runs its own event loop, in which timers fire and queued
+// Forwards every prompt to the prompts it was given and counts those that are open. A real dialog runs its own event loop, in which timers fire and queued
 // events arrive; the main window asks isOpen() so that auto play does not advance and
 // no command handler is re-entered from inside a prompt.
 class ModalPrompts final : public platform::Prompts {
 public:
-    ModalPrompts();           // installs itself over the current prompts
-    ~ModalPrompts() override; // puts the previous prompts back
+    explicit ModalPrompts(platform::Prompts &target) : m_target(target) {}
     ModalPrompts(const ModalPrompts &) = delete;
     ModalPrompts &operator=(const ModalPrompts &) = delete;
 
@@ -25,6 +23,6 @@ private:
     template<typename Call>
     auto whileOpen(Call call);
 
-    platform::Prompts *m_target = nullptr;
+    platform::Prompts &m_target;
     int m_open = 0;
 };

@@ -51,10 +51,10 @@ const QList<EditorCommand> &wordProcessors()
 
 // Starts the first editor of the list that can be started, with no file; the viewer
 // does not wait for it.
-bool startFirstEditor(const QList<EditorCommand> &editors)
+bool startFirstEditor(platform::Desktop &desktop, const QList<EditorCommand> &editors)
 {
     for (const EditorCommand &editor : editors) {
-        if (platform::desktop().startProgram(QLatin1String(editor.program), editor.arguments))
+        if (desktop.startProgram(QLatin1String(editor.program), editor.arguments))
             return true;
     }
     return false;
@@ -70,10 +70,10 @@ QString programList(const QList<EditorCommand> &editors)
 
 // Shows a secondary window, creating it afresh when it is not open.
 template<typename Window>
-void showOnce(QPointer<Window> &window, QWidget *parent)
+void showOnce(QPointer<Window> &window, const platform::Services &services, QWidget *parent)
 {
     if (!window) {
-        window = new Window(parent);
+        window = new Window(services, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);
         platform::placeOver(window, parent);
     }
@@ -89,29 +89,29 @@ QString FrmMain::gameText() const
     return game_print_text::gameText(tagLines(), game_print_text::moveListOfStyle(board(), m_state.MoveListStyle));
 }
 
-void FrmMain::mnuFilePrint_Click() { game_print_text::printText(gameText()); }
+void FrmMain::mnuFilePrint_Click() { game_print_text::printText(m_services.desktop, gameText()); }
 
 void FrmMain::mnuEditCopyClipboard_Click()
 {
     // Putting the text on the clipboard replaces whatever it held.
-    platform::desktop().setClipboardText(gameText());
+    m_services.desktop.setClipboardText(gameText());
 }
 
 void FrmMain::mnuEditCopyBitmap_Click()
 {
     // An empty text replaces what the clipboard held until the picture is taken.
-    platform::desktop().setClipboardText(QString());
+    m_services.desktop.setClipboardText(QString());
     m_timer2->start();
     repaint();
 }
 
-void FrmMain::mnuEditCopyFEN_Click() { platform::desktop().setClipboardText(board().forsythOfPly(board().Ply())); }
+void FrmMain::mnuEditCopyFEN_Click() { m_services.desktop.setClipboardText(board().forsythOfPly(board().Ply())); }
 
 // A FEN starts a new game from that position; PGN text adds its games to the list as
 // new games and loads the first of them.
 void FrmMain::mnuEditPaste_Click()
 {
-    const QString text = platform::desktop().clipboardText();
+    const QString text = m_services.desktop.clipboardText();
     switch (pavisto::pastedKind(text)) {
     case pavisto::PastedKind::Fen: startGameFromPosition(text.simplified()); return;
     case pavisto::PastedKind::Pgn: {
@@ -127,15 +127,16 @@ void FrmMain::mnuEditPaste_Click()
     }
     case pavisto::PastedKind::Nothing: break;
     }
-    platform::messageBox(QStringLiteral("The clipboard holds neither a FEN position nor PGN games."),
+    platform::messageBox(m_services.prompts,
+                         QStringLiteral("The clipboard holds neither a FEN position nor PGN games."),
                          platform::MessageButtons::Ok, platform::MessageIcon::Information, QStringLiteral("Paste"));
 }
 
 void FrmMain::CaptureScreen()
 {
     const QImage picture = CaptureBoardArea();
-    platform::desktop().setClipboardText(QString());
-    platform::desktop().setClipboardImage(picture);
+    m_services.desktop.setClipboardText(QString());
+    m_services.desktop.setClipboardImage(picture);
     m_timer2->stop();
 }
 
@@ -152,20 +153,21 @@ QImage FrmMain::CaptureBoardArea() const
 
 void FrmMain::mnuToolsEditorsNotepad_Click()
 {
-    if (!startFirstEditor(plainTextEditors()))
-        platform::messageBox(QStringLiteral("Error Opening Notepad"), platform::MessageButtons::Ok,
+    if (!startFirstEditor(m_services.desktop, plainTextEditors()))
+        platform::messageBox(m_services.prompts, QStringLiteral("Error Opening Notepad"), platform::MessageButtons::Ok,
                              platform::MessageIcon::None, QStringLiteral("Error"));
 }
 
 void FrmMain::mnuToolsEditorsWordPad_Click()
 {
-    if (startFirstEditor(wordProcessors()))
+    if (startFirstEditor(m_services.desktop, wordProcessors()))
         return;
     platform::messageBox(
+        m_services.prompts,
         QStringLiteral("No word processor could be started; none of %1 was found.").arg(programList(wordProcessors())),
         platform::MessageButtons::Ok, platform::MessageIcon::Exclamation, QCoreApplication::applicationName());
 }
 
-void FrmMain::mnuHelpHelp_Click() { showOnce(m_help, this); }
+void FrmMain::mnuHelpHelp_Click() { showOnce(m_help, m_services, this); }
 
-void FrmMain::mnuHelpAbout_Click() { showOnce(m_about, this); }
+void FrmMain::mnuHelpAbout_Click() { showOnce(m_about, m_services, this); }

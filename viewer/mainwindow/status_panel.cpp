@@ -36,14 +36,17 @@ void setListColumns(QPlainTextEdit *box, bool columns);
 
 void FrmMain::ShowMoveList()
 {
-    const QString &style = m_state.MoveListStyle;
-    if (style == QLatin1String("A"))
+    const pavisto::ListStyle style = m_state.MoveListStyle;
+    switch (style) {
+    case pavisto::ListStyle::Annotated:
         m_txtMoveList->setPlainText(game_text::boxText(game_text::annotatedMoveList(board().MoveList_A())));
-    else if (style == QLatin1String("P"))
+        break;
+    case pavisto::ListStyle::Paragraph:
         m_txtMoveList->setPlainText(game_text::boxText(game_text::paragraphMoveList(board().MoveList_P())));
-    else if (style == QLatin1String("L"))
-        m_txtMoveList->setPlainText(game_text::boxText(board().MoveList_L()));
-    setListColumns(m_txtMoveList, style == QLatin1String("L"));
+        break;
+    case pavisto::ListStyle::List: m_txtMoveList->setPlainText(game_text::boxText(board().MoveList_L())); break;
+    }
+    setListColumns(m_txtMoveList, style == pavisto::ListStyle::List);
     HighlightCurrentMove();
 }
 
@@ -83,30 +86,27 @@ void FrmMain::UpdateCommandState()
     const qint16 length = b.GameLength();
     const int index = listIndex();
     const int entries = listCount();
-    auto item = [this](const char *name) { return menuItem(QLatin1String(name)); };
-    auto button = [this](const char *key) { return toolbarButton(QLatin1String(key)); };
+    // Each command's menu item and toolbar button are one QAction.
+    auto enable = [this](const char *name, bool enabled) { menuItem(QLatin1String(name))->setEnabled(enabled); };
 
-    setItemsEnabled({button("Start"), item("mnuPlayerMoveFirst")}, ply >= 1);
-    setItemsEnabled({button("Back"), item("mnuPlayerMovePrevious")}, ply >= 1);
-    setItemsEnabled({button("Forward"), item("mnuPlayerMoveNext")}, ply < length);
-    setItemsEnabled({button("End"), item("mnuPlayerMoveLast")}, ply < length);
-    setItemsEnabled({button("Prev"), item("mnuPlayerPreviousGame")}, index >= 1);
-    setItemsEnabled({button("Next"), item("mnuPlayerNextGame")}, index < entries - 1);
-    setItemsEnabled({item("mnuFileSave"), button("Save")}, b.GameChanged());
-    setItemsEnabled({button("SaveAll"), item("mnuFileSaveAll")}, state.FileChanged);
+    enable("mnuPlayerMoveFirst", ply >= 1);
+    enable("mnuPlayerMovePrevious", ply >= 1);
+    enable("mnuPlayerMoveNext", ply < length);
+    enable("mnuPlayerMoveLast", ply < length);
+    enable("mnuPlayerPreviousGame", index >= 1);
+    enable("mnuPlayerNextGame", index < entries - 1);
+    enable("mnuFileSave", b.GameChanged());
+    enable("mnuFileSaveAll", state.FileChanged);
     // A filter that hides every game leaves the database to save and to close.
     const bool hasGames = state.Games.isAllocated() && state.Games.count() >= 1;
-    setItemsEnabled({item("mnuFileSaveAllAs")}, !state.PGNFileName.isEmpty() || hasGames);
-    setItemsEnabled({item("mnuFileLoad"), button("Load")}, entries >= 1);
-    setItemsEnabled({item("mnuEditmarkDeleted"), button("Delete"), button("Find")}, entries >= 1);
-    setItemsEnabled({button("Close")}, hasGames);
-    if (state.AutoPlayOn) {
-        setItemsEnabled({button("StopAP"), item("mnuPlayerStopAP")}, true);
-        setItemsEnabled({button("StartAP"), item("mnuPlayerStartAP")}, false);
-    } else {
-        setItemsEnabled({button("StartAP"), item("mnuPlayerStartAP")}, ply < length);
-        setItemsEnabled({button("StopAP"), item("mnuPlayerStopAP")}, false);
-    }
+    enable("mnuFileSaveAllAs", !state.PGNFileName.isEmpty() || hasGames);
+    enable("mnuFileLoad", entries >= 1);
+    enable("mnuEditmarkDeleted", entries >= 1);
+    // Find and Close stay in the menus; their buttons need games.
+    toolbarButton(QStringLiteral("Find"))->setEnabled(entries >= 1);
+    toolbarButton(QStringLiteral("Close"))->setEnabled(hasGames);
+    enable("mnuPlayerStopAP", state.AutoPlayOn);
+    enable("mnuPlayerStartAP", !state.AutoPlayOn && ply < length);
 
     m_panels[0]->setText(entries >= 1
                              ? QStringLiteral("Game %1 Of %2").arg(qMax(0, selectedGame())).arg(state.Games.count())
@@ -115,7 +115,8 @@ void FrmMain::UpdateCommandState()
         game_text::lastMoveText(ply, ply > 0 ? b.forsythOfPly(ply) : QString(), b.MoveNumber_Move(), b.MoveText()));
 
     if (b.PMCapture() == FiftyMovesInPlies) {
-        platform::messageBox(QStringLiteral("Fifty move rule:\r\n\r\n"
+        platform::messageBox(m_services.prompts,
+                             QStringLiteral("Fifty move rule:\r\n\r\n"
                                             "It has been 50 moves since the last pawn move or capture."),
                              platform::MessageButtons::Ok, platform::MessageIcon::Information,
                              QStringLiteral("50 Move Rule"));

@@ -38,7 +38,18 @@ protected:
 
     std::string code(const char *square) const { return std::string(engine.picBoard[cell(square)].Tag.text()); }
 
-    GameEngine engine;
+    // Every change of the hourglass, true while busy.
+    struct RecordingPointer final : platform::BusyPointer {
+        std::function<void(bool)> changed;
+        void show(bool busy) override
+        {
+            if (changed)
+                changed(busy);
+        }
+    };
+
+    RecordingPointer pointer;
+    GameEngine engine{&pointer};
     std::vector<EngineEvent> events;
     std::vector<EngineNotice> notices;
 };

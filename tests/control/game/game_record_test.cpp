@@ -79,14 +79,13 @@ TEST_F(EngineTest, ReplayShowsTheBusyPointerUntilBeforeTheMessage)
 {
     std::vector<std::string> trace;
     // Each change of the pointer notes how many messages were shown before it.
-    platform::setBusyPointerHandler([&](bool busy) { trace.push_back(busy ? "busy" : "normal"); });
+    pointer.changed = [&](bool busy) { trace.push_back(busy ? "busy" : "normal"); };
     engine.setNoticeHandler([&trace](EngineNotice) { trace.push_back("notice"); });
     engine.setEventHandler([&trace](EngineEvent event) {
         if (event == E::LoadGameComplete)
             trace.push_back("complete");
     });
     engine.LoadGame("1. e4 e5 2. Ke3 *");
-    platform::setBusyPointerHandler(nullptr);
     EXPECT_EQ(trace, (std::vector<std::string>{"busy", "normal", "notice", "complete"}));
 }
 

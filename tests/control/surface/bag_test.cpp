@@ -11,7 +11,7 @@ protected:
     // A second board loaded from the bag, its events recorded in loadedSink.
     platform::Component loadBoard(const platform::PropertyBag &bag)
     {
-        return platform::createComponent(QLatin1String(tolvar::typelib::ClassId), &host, &loadedSink, &bag);
+        return platform::createComponent(QLatin1String(tolvar::typelib::ClassId), &host, services, &loadedSink, &bag);
     }
     static QVariant read(const platform::Component &component, DispId dispId)
     {

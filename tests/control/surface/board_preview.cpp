@@ -3,6 +3,9 @@
 // position in both views and of a game after a few moves, then quits; without one it
 // stays open for looking and dragging.
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
+#include "platform/qt_prompts.h"
+#include "platform/services.h"
 #include "viewer/board/board_proxy.h"
 
 #include <QApplication>
@@ -20,8 +23,11 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Tolvar preview"));
     auto *layout = new QHBoxLayout(&window);
-    pavisto::BoardProxy white = pavisto::BoardProxy::create(&window);
-    pavisto::BoardProxy black = pavisto::BoardProxy::create(&window);
+    platform::QtPrompts prompts(&window);
+    platform::QtDesktop desktop;
+    const platform::Services services{prompts, desktop};
+    pavisto::BoardProxy white = pavisto::BoardProxy::create(&window, services);
+    pavisto::BoardProxy black = pavisto::BoardProxy::create(&window, services);
     if (!white.isValid() || !black.isValid()) {
         qCritical("The board control Vostra.Tolvar was not found");
         return 1;

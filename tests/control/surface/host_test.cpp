@@ -214,9 +214,9 @@ TEST_F(HostedBoard, LoadingAndNavigatingRaiseTheirEventsInOrder)
 }
 
 // The engine reports what went wrong as values; the control shows the messages.
+// The notices are asked through the prompts of the host that created the board.
 TEST_F(HostedBoard, TheControlShowsTheEnginesImportAndCastlingErrors)
 {
-    platform::ScriptedPrompts prompts;
     sink.take();
     call(id::LoadGame, {QStringLiteral("1. e4 e5 2. Ke3 Nc6 *")});
     EXPECT_EQ(sink.take(), (QStringList{event(12), event(4)}));
@@ -353,9 +353,11 @@ TEST_F(HostedBoard, ImplementsEveryMemberOfItsTypeLibrary)
 TEST(BoardProxy, CallsTheControlByIdentifierOnly)
 {
     platform::addComponentSearchPath(QStringLiteral(TOLVAR_PLUGIN_DIR));
+    platform::SilentPrompts prompts;
+    platform::QtDesktop desktop;
     QWidget host;
     RecordingSink sink;
-    pavisto::BoardProxy board = pavisto::BoardProxy::create(&host, &sink);
+    pavisto::BoardProxy board = pavisto::BoardProxy::create(&host, platform::Services{prompts, desktop}, &sink);
     ASSERT_TRUE(board.isValid());
     EXPECT_EQ(board.widget()->parent(), &host);
 

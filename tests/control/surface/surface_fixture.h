@@ -3,7 +3,10 @@
 #include "control/typelib/tolvar_typelib.h"
 #include "platform/component.h"
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/dispatch_object.h"
+#include "platform/scripted_prompts.h"
+#include "platform/services.h"
 #include "tests/platform/widget_test_app.h"
 
 #include <QLabel>
@@ -54,7 +57,7 @@ protected:
 
     void SetUp() override
     {
-        board = platform::createComponent(QLatin1String(tolvar::typelib::ClassId), &host, &sink);
+        board = platform::createComponent(QLatin1String(tolvar::typelib::ClassId), &host, services, &sink);
         ASSERT_TRUE(board);
     }
 
@@ -67,6 +70,9 @@ protected:
     QLabel *label(const char *name) const { return board.widget->findChild<QLabel *>(QLatin1String(name)); }
     QWidget *child(const QString &name) const { return board.widget->findChild<QWidget *>(name); }
 
+    platform::ScriptedPrompts prompts;
+    platform::QtDesktop desktop;
+    platform::Services services{prompts, desktop};
     QWidget host;
     RecordingSink sink;
     platform::Component board;

@@ -4,6 +4,7 @@
 #include "viewer/database/database_commands.h"
 #include "viewer/database/game_list_model.h"
 
+#include "platform/busy_pointer.h"
 #include "platform/scripted_prompts.h"
 
 #include <QAbstractItemModelTester>
@@ -80,10 +81,11 @@ protected:
 
     QTemporaryDir dir;
     platform::ScriptedPrompts script;
+    platform::NoBusyPointer pointer;
     ViewerState state;
     GameListModel list{state.Games};
     test::FakeHost host{state};
-    DatabaseCommands commands{state, list, host};
+    DatabaseCommands commands{state, list, host, script, pointer};
 };
 
 TEST_F(Commands, UnsavedGamePromptAnswers)
@@ -605,7 +607,6 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
 {
     commands.markAsDeleted(); // no database: only the check mark flips
     EXPECT_TRUE(host.markChecked);
-    EXPECT_FALSE(host.deletePressed);
     host.markChecked = false;
 
     openFixture();
@@ -613,7 +614,7 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     state.FileChanged = false;
     commands.markAsDeleted();
     EXPECT_TRUE(state.Games.isDeleted(2));
-    EXPECT_TRUE(host.deletePressed);
+    EXPECT_TRUE(host.markChecked);
     // The file no longer matches the games: leaving asks first.
     EXPECT_TRUE(state.FileChanged);
     script.queueAnswer(MessageAnswer::Cancel);
@@ -621,7 +622,7 @@ TEST_F(Commands, MarkAsDeletedFlipsTheSelectedGame)
     expectPrompt(0, FilePrompt, "Unsaved File Changes", MessageIcon::Question, MessageButtons::YesNoCancel);
     commands.markAsDeleted();
     EXPECT_FALSE(state.Games.isDeleted(2));
-    EXPECT_FALSE(host.deletePressed);
+    EXPECT_FALSE(host.markChecked);
 }
 
 TEST_F(Commands, CloseAsksForConfirmation)

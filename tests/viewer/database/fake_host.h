@@ -18,7 +18,6 @@ public:
     QString moveList = QStringLiteral("1. e4 e5 *");
     int selected = -1; // game number
     bool markChecked = false;
-    bool deletePressed = false;
     QString caption;
     QString countStatus;
     int newGames = 0;
@@ -52,7 +51,6 @@ public:
     void clearPreview() override { ++previewClears; }
     bool markDeletedChecked() const override { return markChecked; }
     void setMarkDeletedChecked(bool checked) override { markChecked = checked; }
-    void setDeleteButtonPressed(bool pressed) override { deletePressed = pressed; }
     void showProgress(const QString &path) override { calls << QStringLiteral("showProgress ") + path; }
     void updateProgress(int count, int) override { progressCounts << count; }
     void closeProgress() override { calls << QStringLiteral("closeProgress"); }

@@ -55,8 +55,9 @@ TEST(TagLines, BytesAndTextReadTheSameValue)
         const std::optional<TagLine> tag = parseTagLine(line);
         const std::optional<QString> text = pgnTagValue(QString::fromUtf8(line));
         ASSERT_EQ(tag.has_value(), text.has_value()) << line;
-        if (tag)
+        if (tag) {
             EXPECT_EQ(tagText(tag->value, TextEncoding::Utf8), *text) << line;
+        }
     }
 }
 

@@ -86,7 +86,7 @@ TEST(MoveListJump, TargetPlyOfTheDoubleClickedWord)
         {"L", "", std::nullopt},    {"A", "{a.", 0},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(jumpTargetPly(QLatin1String(row.style), QLatin1String(row.word)), row.ply)
+        EXPECT_EQ(jumpTargetPly(*pavisto::listStyleOf(QLatin1String(row.style)), QLatin1String(row.word)), row.ply)
             << row.style << " " << row.word;
 }
 

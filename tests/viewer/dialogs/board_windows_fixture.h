@@ -2,86 +2,15 @@
 
 #include "tests/viewer/mainwindow/main_window_fixture.h"
 
-#include "platform/desktop.h"
 #include "viewer/board/board_proxy.h"
 
 #include <QCoreApplication>
-#include <QImage>
-#include <QPrinter>
 
 namespace testsupport {
 
-// Desktop services that record what the program hands them: clipboard, printer,
-// started programs. The printer, when one is set, writes a PDF file.
-class RecordingDesktop final : public platform::Desktop {
-public:
-    struct Start {
-        QString program;
-        QStringList arguments;
-    };
-
-    void setClipboardText(const QString &text) override
-    {
-        m_text = text;
-        m_image = QImage();
-        ++m_clipboardWrites;
-    }
-    QString clipboardText() const override { return m_text; }
-    void setClipboardImage(const QImage &image) override
-    {
-        m_image = image;
-        m_text.clear();
-        ++m_clipboardWrites;
-    }
-    QImage clipboardImage() const override { return m_image; }
-
-    bool hasDefaultPrinter() const override { return !m_printerFile.isEmpty(); }
-    std::unique_ptr<QPrinter> defaultPrinter() override
-    {
-        if (m_printerFile.isEmpty())
-            return nullptr;
-        auto printer = std::make_unique<QPrinter>();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(m_printerFile);
-        ++m_printJobs;
-        return printer;
-    }
-
-    bool startProgram(const QString &program, const QStringList &arguments) override
-    {
-        m_started.append({program, arguments});
-        return m_startablePrograms.contains(program);
-    }
-
-    QString programFolder() const override { return m_folder; }
-    QString programVersion() const override { return m_version; }
-
-    QString m_text;
-    QImage m_image;
-    int m_clipboardWrites = 0;
-    QString m_printerFile; // no printer while empty
-    int m_printJobs = 0;
-    QList<Start> m_started;
-    QStringList m_startablePrograms;
-    QString m_folder;
-    QString m_version = QStringLiteral("1.2.0");
-};
-
-// A main window over recording desktop services, with a small game file to open.
+// A main window with a small game file to open.
 class BoardWindowsTest : public MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        m_desktop.m_folder = m_dir.path();
-        platform::setDesktop(&m_desktop);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        platform::setDesktop(nullptr);
-    }
-
     // Writes the PGN text to a file of the test's folder, opens it and loads its first game.
     void loadGame(const QByteArray &pgn)
     {
@@ -94,8 +23,6 @@ protected:
     }
 
     pavisto::BoardProxy &mainBoard() { return m_window->board(); }
-
-    RecordingDesktop m_desktop;
 };
 
 // Morphy's opera game, 33 plies.

@@ -181,7 +181,5 @@ TEST_F(HelpWindow, TheAboutBoxShowsTheProgramsOwnVersion)
     EXPECT_FALSE(about->isVisible());
 
     // The real services give the version the build was made with.
-    platform::setDesktop(nullptr);
-    EXPECT_EQ(platform::desktop().programVersion(), QStringLiteral("1.2.0"));
-    platform::setDesktop(&m_desktop);
+    EXPECT_EQ(platform::QtDesktop().programVersion(), QStringLiteral("1.2.0"));
 }

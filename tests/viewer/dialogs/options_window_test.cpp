@@ -32,8 +32,8 @@ protected:
 TEST_F(OptionsTest, OpensOnceWithTheSettingsInForce)
 {
     START_WINDOW();
-    m_window->state().AutoPlayMode = QStringLiteral("PR");
-    m_window->state().MoveListStyle = QStringLiteral("A");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Repeat;
+    m_window->state().MoveListStyle = pavisto::ListStyle::Annotated;
     m_window->state().AutoPlaySpeed = 17;
     m_window->board().setPromotionPiece(QStringLiteral("B"));
     QWidget *options = openOptions();
@@ -109,8 +109,8 @@ TEST_F(OptionsTest, OkSetsBothBoardsAndTheGlobalsAndReopensWithThem)
         EXPECT_EQ(board->DarkSquareColor(), 0x123456u);
         EXPECT_EQ(board->LightSquareColor(), 0xFFFFFFu);
     }
-    EXPECT_EQ(m_window->state().AutoPlayMode, QStringLiteral("PPP"));
-    EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("P"));
+    EXPECT_EQ(m_window->state().AutoPlayMode, pavisto::PlayMode::PreviousGame);
+    EXPECT_EQ(m_window->state().MoveListStyle, pavisto::ListStyle::Paragraph);
 
     settle();
     QWidget *again = openOptions();
@@ -130,21 +130,21 @@ TEST_F(OptionsTest, ApplyKeepsTheDialogOpenAndCancelUndoesIt)
     EXPECT_TRUE(options->isVisible());
     EXPECT_EQ(m_window->board().LightSquareColor(), 0x00FF00u);
     EXPECT_EQ(variation().LightSquareColor(), 0x00FF00u);
-    EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("A"));
+    EXPECT_EQ(m_window->state().MoveListStyle, pavisto::ListStyle::Annotated);
 
     press(options, "cmdCancel");
     for (pavisto::BoardProxy *board : {&m_window->board(), &variation()}) {
         EXPECT_EQ(board->LightSquareColor(), 0xFFFFFFu);
         EXPECT_EQ(board->PromotionPiece(), QStringLiteral("Q"));
     }
-    EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("L"));
+    EXPECT_EQ(m_window->state().MoveListStyle, pavisto::ListStyle::List);
 }
 
 TEST_F(OptionsTest, CancelledColourDialogAndDefaultsFollowedByCancel)
 {
     START_WINDOW();
     m_window->state().AutoPlaySpeed = 12;
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     m_window->board().setDarkSquareColor(0x404040);
     QWidget *options = openOptions();
     m_prompts.queueColor(std::nullopt);
@@ -156,7 +156,7 @@ TEST_F(OptionsTest, CancelledColourDialogAndDefaultsFollowedByCancel)
     EXPECT_EQ(in<QLineEdit>(options, "txtAPSpeed")->text(), QStringLiteral("1"));
     EXPECT_EQ(m_window->state().AutoPlaySpeed, 1);
     EXPECT_EQ(in<QFrame>(options, "picDSC")->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    EXPECT_EQ(m_window->state().AutoPlayMode, QStringLiteral("PS")); // only at Apply or OK
+    EXPECT_EQ(m_window->state().AutoPlayMode, pavisto::PlayMode::Stop); // only at Apply or OK
     press(options, "cmdCancel");
     EXPECT_EQ(m_window->state().AutoPlaySpeed, 12);
     EXPECT_EQ(m_window->board().DarkSquareColor(), 0x404040u);

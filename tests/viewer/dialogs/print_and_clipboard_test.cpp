@@ -36,16 +36,15 @@ TEST_F(PrintAndClipboard, CopyPutsTheTagsAnEmptyLineAndTheMoveListOfTheChosenSty
         {"L", mainBoard().MoveList_L()},
         {"P", mainBoard().MoveList_P()},
         {"A", mainBoard().MoveList_A()},
-        {"X", QString()},
     };
     for (const auto &c : cases) {
-        m_window->state().MoveListStyle = QLatin1String(c.style);
+        m_window->state().MoveListStyle = *pavisto::listStyleOf(QLatin1String(c.style));
         click("Copy");
         EXPECT_EQ(m_desktop.m_text, tagText() + QStringLiteral("\r\n") + c.list) << c.style;
     }
     EXPECT_NE(mainBoard().MoveList_P(), mainBoard().MoveList_L());
 
-    m_window->state().MoveListStyle = QStringLiteral("L");
+    m_window->state().MoveListStyle = pavisto::ListStyle::List;
     control<QListWidget>("lstTags")->clear();
     trigger("mnuEditCopyClipboard");
     EXPECT_EQ(m_desktop.m_text, QStringLiteral("\r\n") + mainBoard().MoveList_L());

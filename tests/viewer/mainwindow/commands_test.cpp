@@ -35,8 +35,7 @@ QByteArray knightShuffle()
 // and then let the prompts below answer.
 class EventLoopPrompts final : public platform::Prompts {
 public:
-    EventLoopPrompts() : m_previous(&platform::prompts()) { platform::setPrompts(this); }
-    ~EventLoopPrompts() override { platform::setPrompts(m_previous); }
+    explicit EventLoopPrompts(platform::Prompts &below) : m_previous(&below) {}
 
     platform::MessageAnswer message(const platform::MessageRequest &request) override
     {
@@ -62,8 +61,7 @@ class RealMessageBoxes final : public platform::Prompts {
 public:
     enum class Way { Escape, CloseBox };
 
-    RealMessageBoxes() : m_previous(&platform::prompts()) { platform::setPrompts(this); }
-    ~RealMessageBoxes() override { platform::setPrompts(m_previous); }
+    explicit RealMessageBoxes(platform::Prompts &below) : m_previous(&below) {}
 
     void queue(Way way) { m_ways.push_back(way); }
     const QStringList &titles() const { return m_titles; }
@@ -124,7 +122,7 @@ TEST_F(CommandsTest, AutoPlayStopsAtTheEndInModePlayStop)
     START_WINDOW();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     click("End");
     click("Back");
     click("Back");
@@ -140,7 +138,7 @@ TEST_F(CommandsTest, AutoPlayRepeatsTheGameInModePlayRepeat)
     START_WINDOW();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PR");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Repeat;
     click("End");
     click("Back");
     bool sawEnd = false;
@@ -174,7 +172,7 @@ TEST_F(CommandsTest, AutoPlayRunsOneMovePerSpeedInSeconds)
 TEST_F(CommandsTest, AutoPlayRepeatOnAnEmptyGameStaysAtTheStart)
 {
     START_WINDOW();
-    m_window->state().AutoPlayMode = QStringLiteral("PR");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Repeat;
     int ticks = 0;
     QObject::connect(timer1(), &QTimer::timeout, m_window.get(), [&ticks] { ++ticks; });
     EXPECT_TRUE(autoPlayUntil([&] { return ticks >= 5; }));
@@ -191,7 +189,7 @@ TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
     selectGame(4);
     click("Load");
     click("End");
-    m_window->state().AutoPlayMode = QStringLiteral("PNP");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::NextGame;
     EXPECT_TRUE(autoPlayUntil([this] { return !m_window->state().AutoPlayOn; }, 20000));
     EXPECT_EQ(m_window->state().CurrentGame, 6);
     EXPECT_EQ(m_window->board().Ply(), m_window->board().GameLength());
@@ -200,7 +198,7 @@ TEST_F(CommandsTest, AutoPlayGoesOnToTheNextOrPreviousGame)
     selectGame(1);
     click("Load");
     click("End");
-    m_window->state().AutoPlayMode = QStringLiteral("PPP");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::PreviousGame;
     EXPECT_TRUE(autoPlayUntil([this] { return !m_window->state().AutoPlayOn; }, 20000));
     EXPECT_EQ(m_window->state().CurrentGame, 1);
     EXPECT_EQ(m_window->board().Ply(), m_window->board().GameLength());
@@ -234,14 +232,15 @@ TEST_F(CommandsTest, FiftyMoveNoticeComesWhenFiftyMovesHavePassed)
 
 TEST_F(CommandsTest, NothingAdvancesWhileAPromptIsOpen)
 {
-    EventLoopPrompts loop; // below the window's own count of open prompts
+    EventLoopPrompts loop(m_prompts); // below the window's own count of open prompts
+    m_windowPrompts = &loop;
     START_WINDOW();
     const QString path = m_dir.filePath(QStringLiteral("shuffle.pgn"));
     writeFile(path, knightShuffle());
     openFile(path);
     click("Load");
     m_window->board().NavigatePly(98);
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     std::optional<int> plyInPrompt;
     loop.whileOpen = [&] {
         // A command from inside the prompt is not run either.
@@ -260,7 +259,7 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
     START_WINDOW();
     openPhilidor();
     click("Load");
-    m_window->state().MoveListStyle = QStringLiteral("A");
+    m_window->state().MoveListStyle = pavisto::ListStyle::Annotated;
     m_window->ShowMoveList();
     click("Forward");
     auto *box = control<QPlainTextEdit>("txtAnnotation");
@@ -286,7 +285,7 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
     EXPECT_EQ(box->toPlainText(), QStringLiteral("two\nlines"));
 
     // In the list style the box is unchanged by Apply.
-    m_window->state().MoveListStyle = QStringLiteral("L");
+    m_window->state().MoveListStyle = pavisto::ListStyle::List;
     m_window->ShowMoveList();
     const QString list = moveListBox();
     box->setPlainText(QStringLiteral("other"));
@@ -305,7 +304,8 @@ TEST_F(CommandsTest, AnnotationsAreAppliedClearedAndShownInTheAnnotatedStyle)
 // annotated game stays on the board, changed, and the window stays open.
 TEST_F(CommandsTest, EscapeOrTheCloseBoxOnTheUnsavedGamePromptKeepTheGame)
 {
-    RealMessageBoxes boxes;
+    RealMessageBoxes boxes(m_prompts);
+    m_windowPrompts = &boxes;
     START_WINDOW();
     openPhilidor();
     click("Load");
@@ -337,7 +337,7 @@ TEST_F(CommandsTest, AutoPlayWaitsWhileTheAnnotationBoxHoldsTypedText)
     START_WINDOW();
     openPhilidor();
     click("Load");
-    m_window->state().AutoPlayMode = QStringLiteral("PS");
+    m_window->state().AutoPlayMode = pavisto::PlayMode::Stop;
     auto *box = control<QPlainTextEdit>("txtAnnotation");
     QTest::keyClicks(box, QStringLiteral("a plan"));
     click("StartAP");
@@ -360,7 +360,7 @@ TEST_F(CommandsTest, DoubleClickOnAMoveNumberJumpsToThePositionAfterBlacksMove)
     openFile(copyOfData(QStringLiteral("pgn2tex/London1851.pgn")));
     click("Load");
     for (const char *style : {"L", "P", "A"}) {
-        m_window->state().MoveListStyle = QLatin1String(style);
+        m_window->state().MoveListStyle = *pavisto::listStyleOf(QLatin1String(style));
         m_window->ShowMoveList();
         auto *box = control<QPlainTextEdit>("txtMoveList");
         const QString text = box->toPlainText();
@@ -537,7 +537,7 @@ TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
         SCOPED_TRACE(width);
         m_window->resize(width, 600);
         QApplication::processEvents();
-        m_window->state().MoveListStyle = QStringLiteral("L");
+        m_window->state().MoveListStyle = pavisto::ListStyle::List;
         m_window->ShowMoveList();
         // One line a move pair, Black's moves one below the other.
         std::optional<int> blackColumn;
@@ -554,7 +554,7 @@ TEST_F(CommandsTest, ListStyleKeepsItsColumnsAtAnyWidth)
         }
         ASSERT_TRUE(blackColumn);
         // The paragraph style wraps at the box's width again.
-        m_window->state().MoveListStyle = QStringLiteral("P");
+        m_window->state().MoveListStyle = pavisto::ListStyle::Paragraph;
         m_window->ShowMoveList();
         box->document()->documentLayout()->blockBoundingRect(box->document()->begin());
         EXPECT_GT(box->document()->begin().layout()->lineCount(), 1);

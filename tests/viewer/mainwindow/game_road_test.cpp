@@ -20,11 +20,9 @@ const char London[] = "pgn2tex/London1851.pgn";
 TEST_F(MainWindowTest, OpenListsTheGamesAndSelectsTheFirst)
 {
     START_WINDOW();
-    QList<bool> pointer;
-    platform::setBusyPointerHandler([&pointer](bool busy) { pointer << busy; });
     const QString path = copyOfData(QLatin1String(London));
     openFile(path);
-    platform::setBusyPointerHandler({});
+    const QList<bool> &pointer = m_desktop.m_pointer;
     // The hourglass was up during the import and is down again.
     EXPECT_TRUE(pointer.contains(true));
     ASSERT_FALSE(pointer.isEmpty());

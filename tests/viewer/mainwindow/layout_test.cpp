@@ -5,11 +5,11 @@
 #include "tests/platform/widget_test_app.h"
 
 #include <QDate>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
 
 using testsupport::MainWindowTest;
 
@@ -123,44 +123,64 @@ TEST_F(MainWindowTest, MenuItemsHaveTheirCaptionsShortcutsAndCheckMarks)
     EXPECT_FALSE(m_window->menuItem(QStringLiteral("mnuToolsVariationBoard"))->isVisible());
 }
 
-TEST_F(MainWindowTest, ToolbarButtonsComeInOrderWithTheirTooltipsAndIcons)
+// Each toolbar button is a button named by its key that shows its menu item's QAction,
+// so enabling or checking the command changes both.
+TEST_F(MainWindowTest, ToolbarButtonsComeInOrderAndShareTheirMenuItemsCommands)
 {
     start();
-    const std::pair<const char *, const char *> buttons[] = {
-        {"New", "New"},
-        {"Open", "Open"},
-        {"Close", "Close"},
-        {"Load", "Load Game"},
-        {"Save", "Save"},
-        {"SaveAll", "Save All"},
-        {"Print", "Print"},
-        {"Delete", "Delete"},
-        {"Copy", "Copy Game To Clipboard"},
-        {"Find", "Find"},
-        {"Cycle", "Reverse View"},
-        {"Variation", "Variation Board"},
-        {"Prev", "Previous Game"},
-        {"Start", "Move First"},
-        {"Back", "Move Previous"},
-        {"Forward", "Move Next"},
-        {"End", "Move Last"},
-        {"Next", "Next Game"},
-        {"StartAP", "Start Auto Play"},
-        {"StopAP", "Stop Auto Play"},
+    const struct {
+        const char *key;
+        const char *tooltip;
+        const char *menuItem;
+    } buttons[] = {
+        {"New", "New", "mnuFileNew"},
+        {"Open", "Open", "mnuFileOpen"},
+        {"Close", "Close", "mnuFileClose"},
+        {"Load", "Load Game", "mnuFileLoad"},
+        {"Save", "Save", "mnuFileSave"},
+        {"SaveAll", "Save All", "mnuFileSaveAll"},
+        {"Print", "Print", "mnuFilePrint"},
+        {"Delete", "Delete", "mnuEditmarkDeleted"},
+        {"Copy", "Copy Game To Clipboard", "mnuEditCopyClipboard"},
+        {"Find", "Find", "mnuEditFind"},
+        {"Cycle", "Reverse View", "mnuBoardReverse"},
+        {"Variation", "Variation Board", "mnuToolsVariationBoard"},
+        {"Prev", "Previous Game", "mnuPlayerPreviousGame"},
+        {"Start", "Move First", "mnuPlayerMoveFirst"},
+        {"Back", "Move Previous", "mnuPlayerMovePrevious"},
+        {"Forward", "Move Next", "mnuPlayerMoveNext"},
+        {"End", "Move Last", "mnuPlayerMoveLast"},
+        {"Next", "Next Game", "mnuPlayerNextGame"},
+        {"StartAP", "Start Auto Play", "mnuPlayerStartAP"},
+        {"StopAP", "Stop Auto Play", "mnuPlayerStopAP"},
     };
-    QStringList keys;
-    for (QAction *action : control<QToolBar>("Toolbar1")->actions()) {
+    auto *toolbar = control<QToolBar>("Toolbar1");
+    QList<std::pair<QAction *, QToolButton *>> shown;
+    for (QAction *action : toolbar->actions()) {
         // The quick filter and its count follow the buttons.
-        if (!action->isSeparator() && !qobject_cast<QWidgetAction *>(action))
-            keys << action->objectName();
+        if (auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action)))
+            shown.append({action, button});
     }
-    ASSERT_EQ(keys.size(), int(std::size(buttons)));
-    for (int i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(keys[i], QLatin1String(buttons[i].first));
-        QAction *button = m_window->toolbarButton(keys[i]);
-        EXPECT_EQ(button->toolTip(), QLatin1String(buttons[i].second)) << buttons[i].first;
-        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << buttons[i].first;
+    ASSERT_EQ(shown.size(), int(std::size(buttons)));
+    for (int i = 0; i < shown.size(); ++i) {
+        const auto &row = buttons[i];
+        const auto [place, button] = shown[i];
+        EXPECT_EQ(button->objectName(), QLatin1String(row.key));
+        EXPECT_EQ(button->toolTip(), QLatin1String(row.tooltip)) << row.key;
+        EXPECT_FALSE(button->icon().pixmap(16, 16).isNull()) << row.key;
+        EXPECT_TRUE(place->isVisible()) << row.key; // also while its menu item is hidden
+        QAction *item = m_window->menuItem(QLatin1String(row.menuItem));
+        EXPECT_EQ(button->defaultAction(), m_window->toolbarButton(QLatin1String(row.key))) << row.key;
+        // Close and Find stay in the menus when their buttons are disabled.
+        const bool own = row.key == std::string_view("Close") || row.key == std::string_view("Find");
+        EXPECT_EQ(button->defaultAction() == item, !own) << row.key;
     }
+    // Running the command of a button enabled on its own runs the menu item's command.
+    QSignalSpy findRuns(m_window->menuItem(QStringLiteral("mnuEditFind")), &QAction::triggered);
+    QAction *findButton = m_window->toolbarButton(QStringLiteral("Find"));
+    findButton->setEnabled(true); // it needs games
+    findButton->trigger();
+    EXPECT_EQ(findRuns.size(), 1);
     // An unknown key does nothing.
     m_window->Toolbar1_ButtonClick(QStringLiteral("Nothing"));
 }

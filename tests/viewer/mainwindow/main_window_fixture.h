@@ -4,7 +4,9 @@
 #include "viewer/mainwindow/hosted_board.h"
 
 #include "platform/component_registry.h"
+#include "platform/desktop.h"
 #include "platform/scripted_prompts.h"
+#include "platform/services.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -22,7 +25,67 @@
 
 namespace testsupport {
 
-// A main window with scripted prompts and its startup file in a folder of its own.
+// Desktop services that record what the program hands them: clipboard, printer,
+// started programs, the hourglass. The printer, when one is set, writes a PDF file.
+class RecordingDesktop final : public platform::Desktop {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+
+    void setClipboardText(const QString &text) override
+    {
+        m_text = text;
+        m_image = QImage();
+        ++m_clipboardWrites;
+    }
+    QString clipboardText() const override { return m_text; }
+    void setClipboardImage(const QImage &image) override
+    {
+        m_image = image;
+        m_text.clear();
+        ++m_clipboardWrites;
+    }
+    QImage clipboardImage() const override { return m_image; }
+
+    bool hasDefaultPrinter() const override { return !m_printerFile.isEmpty(); }
+    std::unique_ptr<QPrinter> defaultPrinter() override
+    {
+        if (m_printerFile.isEmpty())
+            return nullptr;
+        auto printer = std::make_unique<QPrinter>();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(m_printerFile);
+        ++m_printJobs;
+        return printer;
+    }
+
+    bool startProgram(const QString &program, const QStringList &arguments) override
+    {
+        m_started.append({program, arguments});
+        return m_startablePrograms.contains(program);
+    }
+
+    QString programFolder() const override { return m_folder; }
+    QString programVersion() const override { return m_version; }
+
+    void show(bool busy) override { m_pointer.append(busy); }
+
+    QString m_text;
+    QImage m_image;
+    int m_clipboardWrites = 0;
+    QString m_printerFile; // no printer while empty
+    int m_printJobs = 0;
+    QList<Start> m_started;
+    QStringList m_startablePrograms;
+    QString m_folder;
+    QString m_version = QStringLiteral("1.2.0");
+    QList<bool> m_pointer; // every change of the hourglass, true while busy
+};
+
+// A main window with scripted prompts, recording desktop services and its startup file
+// in a folder of its own.
 // Tests that need the board skip when the board control plugin has not been built.
 class MainWindowTest : public testing::Test {
 protected:
@@ -36,12 +99,13 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_location.programFolder = m_dir.path();
         m_location.userFolder = m_dir.filePath(QStringLiteral("user"));
+        m_desktop.m_folder = m_dir.path();
     }
 
     // Creates the window; false (and the test is skipped) without the board plugin.
     bool start()
     {
-        m_window = std::make_unique<FrmMain>(m_location);
+        m_window = std::make_unique<FrmMain>(platform::Services{*m_windowPrompts, m_desktop}, m_location);
         return m_window->board().isValid();
     }
 
@@ -97,7 +161,10 @@ protected:
 
     QTemporaryDir m_dir;
     pavisto::StartupFileLocation m_location;
-    platform::ScriptedPrompts m_prompts; // before the window, which counts the prompts on top
+    platform::ScriptedPrompts m_prompts;
+    // What the window asks: the script, or prompts a test puts over it before start().
+    platform::Prompts *m_windowPrompts = &m_prompts;
+    RecordingDesktop m_desktop;
     std::unique_ptr<FrmMain> m_window;
 };
 

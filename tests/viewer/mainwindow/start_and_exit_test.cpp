@@ -11,9 +11,9 @@ TEST_F(MainWindowTest, StartsWithDefaultsWithoutAStartupFile)
 {
     START_WINDOW();
     const pavisto::ViewerState &state = m_window->state();
-    EXPECT_EQ(state.AutoPlayMode, QStringLiteral("PNP"));
+    EXPECT_EQ(state.AutoPlayMode, pavisto::PlayMode::NextGame);
     EXPECT_EQ(state.AutoPlaySpeed, 1);
-    EXPECT_EQ(state.MoveListStyle, QStringLiteral("L"));
+    EXPECT_EQ(state.MoveListStyle, pavisto::ListStyle::List);
     EXPECT_FALSE(state.AutoPlayOn);
     EXPECT_TRUE(state.MainWindowOpen);
     EXPECT_EQ(state.CurrentGame, -1);
@@ -42,9 +42,9 @@ TEST_F(MainWindowTest, StartupFileSetsTheOptionsOfBothBoards)
     writeFile(startupFile(), "R\r\nPS\r\n 5 \r\nA\r\n 255\r\n-2147483633\r\n");
     START_WINDOW();
     const pavisto::ViewerState &state = m_window->state();
-    EXPECT_EQ(state.AutoPlayMode, QStringLiteral("PS"));
+    EXPECT_EQ(state.AutoPlayMode, pavisto::PlayMode::Stop);
     EXPECT_EQ(state.AutoPlaySpeed, 5);
-    EXPECT_EQ(state.MoveListStyle, QStringLiteral("A"));
+    EXPECT_EQ(state.MoveListStyle, pavisto::ListStyle::Annotated);
     EXPECT_EQ(m_window->board().PromotionPiece(), QStringLiteral("R"));
     EXPECT_EQ(m_window->board().LightSquareColor(), 255u);
     EXPECT_EQ(m_window->board().DarkSquareColor(), 0x8000000Fu);
@@ -52,6 +52,22 @@ TEST_F(MainWindowTest, StartupFileSetsTheOptionsOfBothBoards)
     EXPECT_EQ(second.PromotionPiece(), QStringLiteral("R"));
     EXPECT_EQ(second.LightSquareColor(), 255u);
     EXPECT_EQ(second.DarkSquareColor(), 0x8000000Fu);
+}
+
+// A hand-edited file may name a mode or style the viewer does not know: auto play and
+// the move list then work as without a file, and the exit writes the defaults' letters.
+TEST_F(MainWindowTest, UnknownModeLettersInTheStartupFileGiveTheDefaults)
+{
+    writeFile(startupFile(), "Q\r\nPX\r\n 5 \r\nZ\r\n 255\r\n 0\r\n");
+    START_WINDOW();
+    EXPECT_EQ(m_window->state().AutoPlayMode, pavisto::PlayMode::NextGame);
+    EXPECT_EQ(m_window->state().MoveListStyle, pavisto::ListStyle::List);
+    EXPECT_EQ(m_window->state().AutoPlaySpeed, 5);
+    m_window->show();
+    EXPECT_TRUE(m_window->close());
+    QFile file(startupFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Q\r\nPNP\r\n 5 \r\nL\r\n 255\r\n 0\r\n"));
 }
 
 TEST_F(MainWindowTest, OrderlyExitWritesTheStartupFile)

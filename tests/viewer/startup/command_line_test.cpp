@@ -63,7 +63,7 @@ TEST_F(StartWithFile, ListsTheFilesGamesAfterTheStartUpOrder)
     const QString path = copyOfData(QLatin1String(London));
     if (!startWith({QDir::current().relativeFilePath(path)}))
         FAIL() << "the board control plugin did not load";
-    EXPECT_EQ(m_window->state().MoveListStyle, QStringLiteral("P"));
+    EXPECT_EQ(m_window->state().MoveListStyle, pavisto::ListStyle::Paragraph);
     // Nothing is read before the event loop runs, when the window is on the screen.
     EXPECT_FALSE(m_window->state().Games.isAllocated());
 
