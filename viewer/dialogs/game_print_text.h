@@ -7,14 +7,16 @@
 
 namespace pavisto {
 class BoardProxy;
-class Desktop;
 } // namespace pavisto
+
+namespace platform {
+class Desktop;
+} // namespace platform
 
 // The game text that Print and Copy Game To Clipboard hand out.
 namespace game_print_text {
 
-// The board's move list in a style: "A" MoveList_A, "P" MoveList_P, "L" MoveList_L,
-// "" for any other style.
+// The board's move list in a style: MoveList_A, MoveList_P or MoveList_L.
 QString moveListOfStyle(const pavisto::BoardProxy &board, pavisto::ListStyle style);
 
 // Every tag line followed by CR LF, one more CR LF, then the move list.
