@@ -1,5 +1,5 @@
 // Run with QT_QPA_PLATFORM=offscreen. The big file is the 25,000-game benchmark file;
-// the 32,000-game database is that file followed by itself, cut at the import's limit.
+// the doubled database is that file followed by itself, some 51,000 games.
 
 #include "viewer/dialogs/frm_find.h"
 #include "viewer/dialogs/game_search.h"
@@ -42,11 +42,11 @@ const pavisto::GameDatabase &database(bool full)
         return games;
     };
     static const std::unique_ptr<pavisto::GameDatabase> file = load(false);
-    static const std::unique_ptr<pavisto::GameDatabase> limit = load(true);
-    return full ? *limit : *file;
+    static const std::unique_ptr<pavisto::GameDatabase> doubled = load(true);
+    return full ? *doubled : *file;
 }
 
-// Every game tested: a text that occurs nowhere. Arg 1 is the 32,000-game database.
+// Every game tested: a text that occurs nowhere. Arg 1 is the doubled database.
 void SearchWithoutMatch(benchmark::State &state, const char *text)
 {
     const pavisto::GameDatabase &games = database(state.range(0) == 1);
