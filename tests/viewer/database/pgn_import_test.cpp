@@ -4,6 +4,8 @@
 #include "viewer/database/line_reader.h"
 #include "viewer/database/movetext_plies.h"
 
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -115,23 +117,26 @@ TEST(LineReader, SplitsAtEveryLineEndAndKeepsPosition)
     EXPECT_EQ(reader.position(), text.size());
 }
 
-// A read error part way, as a disk gives one: /proc/self/mem read across the end of a
-// mapping hands out the mapped page, then fails.
+// A read error part way, as a disk gives one: /proc/self/mem read across a mapping of a
+// one-page file that is two pages long hands out the file's page, then fails on the page
+// past its end. The failing page stays mapped, so no allocation can fill the place.
 TEST(FileRead, FailurePartWayKeepsTheBytesReadAndTheReason)
 {
     const long page = ::sysconf(_SC_PAGESIZE);
-    void *pages = ::mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(pages, MAP_FAILED);
     QByteArray text = "[A]\n\n1. e4 *\n\n[B]\n\n1. d4 *\n";
     text.append(page - text.size(), '\n');
-    std::memcpy(pages, text.constData(), size_t(page));
-    ASSERT_EQ(::munmap(static_cast<char *>(pages) + page, size_t(page)), 0);
+    QTemporaryFile backing;
+    ASSERT_TRUE(backing.open());
+    ASSERT_EQ(backing.write(text), page);
+    ASSERT_TRUE(backing.flush());
+    void *pages = ::mmap(nullptr, size_t(2 * page), PROT_READ, MAP_SHARED, backing.handle(), 0);
+    ASSERT_NE(pages, MAP_FAILED);
 
     QFile memory(QStringLiteral("/proc/self/mem"));
     ASSERT_TRUE(memory.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     ASSERT_TRUE(memory.seek(qint64(reinterpret_cast<quintptr>(pages))));
     const FileContents contents = readAllBytes(memory);
-    ::munmap(pages, size_t(page));
+    ::munmap(pages, size_t(2 * page));
     EXPECT_EQ(contents.bytes, text);
     EXPECT_EQ(contents.error, QStringLiteral("Input/output error"));
     EXPECT_EQ(test::imported(contents.bytes).count(), 2);
