@@ -29,6 +29,10 @@ constexpr bool isGlyph(char c) { return c == '!' || c == '?'; }
 
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "e.p." or "ep" written apart after an en-passant capture ("exd6 e.p."): a mark of the
+// move before, no move of its own.
+constexpr bool isEnPassantMark(std::string_view word) { return word == "e.p." || word == "ep"; }
+
 // End of the variation that opens at `pos`: just after its closing parenthesis, nested
 // ones counted and brace comments skipped, or the text's end when it is never closed.
 std::size_t variationEnd(std::string_view text, std::size_t pos)
@@ -74,6 +78,8 @@ ScanEnd scanMovetext(std::string_view text, MovetextSink &sink)
             --sanLength;
         const std::string_view glyphs = word.substr(sanLength);
         word = word.substr(0, sanLength);
+        if (isEnPassantMark(word))
+            return true;
         if (!word.empty() && !sink.move(word))
             return false;
         if (!glyphs.empty())

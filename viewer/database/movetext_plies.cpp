@@ -17,6 +17,8 @@ bool isMove(QStringView word)
     while (start < word.size() && (word[start].isDigit() || word[start] == QLatin1Char('.')))
         ++start;
     const QStringView rest = word.sliced(start);
+    if (rest == QLatin1String("e.p.") || rest == QLatin1String("ep")) // "exd6 e.p.": a mark of the move before
+        return false;
     if (rest.isEmpty() || rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('-'))
         || rest.startsWith(QLatin1Char('/')) || rest.startsWith(QLatin1Char(':')))
         return word.startsWith(QLatin1String("0-0")) && start == 1; // castling with zeros

@@ -56,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         ScanCase{"GlyphAfterZeroCastling", "1.e4 e5 2.0-0!", {"e4", "e5", "0-0"}, "*", true},
         ScanCase{"DollarWithoutDigitsIsAWord", "1.e4 $ e5", {"e4", "$", "e5"}, "*", true},
-        ScanCase{"ResultAfterLongGameNumber", "119.Kh1 1-0", {"Kh1"}, "1-0", false}),
+        ScanCase{"ResultAfterLongGameNumber", "119.Kh1 1-0", {"Kh1"}, "1-0", false},
+        ScanCase{"EnPassantMarkWrittenApartIsNoMove",
+                 "1.e4 d5 2.e5 f5 3.exf6 e.p. Nf6 4.d4 c5 5.dxc6 ep",
+                 {"e4", "d5", "e5", "f5", "exf6", "Nf6", "d4", "c5", "dxc6"},
+                 "*",
+                 true}),
     [](const ::testing::TestParamInfo<ScanCase> &info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, ScannerNumbersPliesFromOneOrFromTheSetupPosition)

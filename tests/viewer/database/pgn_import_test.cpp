@@ -262,6 +262,7 @@ TEST(MovetextPlies, CountsTheMovesTheBoardWouldTake)
         {"1.e4 {c 2. d4} (1. d4 d5 (1... Nf6)) e5 $1 !? 2. 0-0-0 Nf6!? 1-0 3. d4", 4},
         {"12... e5 ; 13. x y\r\n13. Nf3", 2},
         {"1. e4 e5 {unclosed 2. Nf3", 2},
+        {"3. exf6 e.p. Nf6 4. d4 c5 5. dxc6 ep *", 5},
     };
     for (const auto &[text, plies] : rows)
         EXPECT_EQ(pavisto::movetextPlies(QString::fromLatin1(text)), plies) << text;
