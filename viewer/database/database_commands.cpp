@@ -69,32 +69,32 @@ void DatabaseCommands::FillGameList()
     m_list.refill();
 }
 
-bool DatabaseCommands::AskSaveGame()
+// Asks whether to save unsaved work before going on: No goes on, Yes goes on only when
+// the save wrote it (a failed Save All must not let the caller throw the games away),
+// Cancel stops. The answer is recorded in CancelPending.
+bool DatabaseCommands::askToSave(bool changed, const QString &text, const QString &title,
+                                 bool (DatabaseCommands::*save)())
 {
     bool goOn = true;
-    if (m_host.gameChanged()) {
-        const MessageAnswer answer = platform::messageBox(
-            m_prompts, QStringLiteral("The game has changed. Save changes before continuing?"),
-            MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved Game Changes"));
-        goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveGame());
+    if (changed) {
+        const MessageAnswer answer =
+            platform::messageBox(m_prompts, text, MessageButtons::YesNoCancel, MessageIcon::Question, title);
+        goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && (this->*save)());
     }
     m_state.CancelPending = !goOn;
     return goOn;
 }
 
+bool DatabaseCommands::AskSaveGame()
+{
+    return askToSave(m_host.gameChanged(), QStringLiteral("The game has changed. Save changes before continuing?"),
+                     QStringLiteral("Unsaved Game Changes"), &DatabaseCommands::saveGame);
+}
+
 bool DatabaseCommands::AskSaveFile()
 {
-    bool goOn = true;
-    if (m_state.FileChanged) {
-        const MessageAnswer answer = platform::messageBox(
-            m_prompts, QStringLiteral("The PGN file has changed. Save changes before continuing?"),
-            MessageButtons::YesNoCancel, MessageIcon::Question, QStringLiteral("Unsaved File Changes"));
-        // A Save All that did not write the file must not let the caller throw the
-        // games away.
-        goOn = answer == MessageAnswer::No || (answer == MessageAnswer::Yes && saveAll());
-    }
-    m_state.CancelPending = !goOn;
-    return goOn;
+    return askToSave(m_state.FileChanged, QStringLiteral("The PGN file has changed. Save changes before continuing?"),
+                     QStringLiteral("Unsaved File Changes"), &DatabaseCommands::saveAll);
 }
 
 void DatabaseCommands::open()

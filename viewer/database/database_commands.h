@@ -55,6 +55,7 @@ public:
     bool mayExit();
 
 private:
+    bool askToSave(bool changed, const QString &text, const QString &title, bool (DatabaseCommands::*save)());
     // The unsaved-game and then the unsaved-file prompt; false when either was cancelled.
     bool askToKeepUnsavedWork();
     // True, after telling the user why, when writing `path` would destroy games:

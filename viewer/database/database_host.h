@@ -44,14 +44,13 @@ public:
     virtual void showProgress(const QString & /*path*/) {}
     virtual void updateProgress(int /*count*/, int /*percent*/) {}
     virtual void closeProgress() {}
-    // Runs the reading or the import of a file, which touches nothing but its own
-    // data and reports through the progress callback it is given. Here it runs at once, reporting through
-    // updateProgress; the main window runs it beside its event loop.
-    virtual void runImport(const std::function<void(const ImportProgress &)> &import)
+    // Runs the reading or the import of a file, which touches nothing but its own data
+    // and reports through the progress callback it is given. Here it runs at once,
+    // reporting through updateProgress; the main window runs it beside its event loop.
+    virtual void runImport(const std::function<void(const ImportProgress &)> &importGames)
     {
-        import([this](int count, int percent) { updateProgress(count, percent);
-    });
-}
-}; // namespace pavisto
+        importGames([this](int count, int percent) { updateProgress(count, percent); });
+    }
+};
 
 } // namespace pavisto

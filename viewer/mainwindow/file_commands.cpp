@@ -84,23 +84,23 @@ void FrmMain::closeProgress() { m_loadFile->finish(); }
 // The import runs on a thread of its own while this one goes on painting: the progress
 // window counts, and the windows are redrawn, moved and resized. Keys and clicks wait
 // until the games are in, so no command meets a database being replaced.
-void FrmMain::runImport(const std::function<void(const pavisto::ImportProgress &)> &import)
+void FrmMain::runImport(const std::function<void(const pavisto::ImportProgress &)> &importGames)
 {
     std::atomic<int> count = 0;
     std::atomic<int> percent = 0;
     const std::unique_ptr<QThread> worker(QThread::create([&] {
-        import([&](int games, int read) {
+        importGames([&](int games, int read) {
             count.store(games, std::memory_order_relaxed);
-        percent.store(read, std::memory_order_relaxed);
+            percent.store(read, std::memory_order_relaxed);
         });
-}));
-QEventLoop loop;
-connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-QTimer progress;
-connect(&progress, &QTimer::timeout, this, [&] { updateProgress(count, percent); });
-progress.start(50);
-worker->start();
-loop.exec(QEventLoop::ExcludeUserInputEvents);
-worker->wait();
-updateProgress(count, percent);
+    }));
+    QEventLoop loop;
+    connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer progress;
+    connect(&progress, &QTimer::timeout, this, [&] { updateProgress(count, percent); });
+    progress.start(50);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    updateProgress(count, percent);
 }

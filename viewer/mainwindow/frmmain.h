@@ -194,7 +194,7 @@ private:
     void showProgress(const QString &path) override;
     void updateProgress(int count, int percent) override;
     void closeProgress() override;
-    void runImport(const std::function<void(const pavisto::ImportProgress &)> &import) override;
+    void runImport(const std::function<void(const pavisto::ImportProgress &)> &importGames) override;
 
     // Printing, clipboard, board bitmap, text editors, help and About, and the variation
     // board's link to this window (print_and_clipboard.cpp, variation_link.cpp).
